@@ -1,0 +1,68 @@
+#pragma once
+// The test side of the headless backend: a virtual screen and clock, scripted
+// input at given times, message-box answers, and read-back of what was shown.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/display.h"
+
+namespace headless {
+
+struct ShownMessageBox {
+  std::string caption;  // Windows-1253 bytes, as the program passed them
+  std::string text;
+  uint32_t style = 0;
+  int32_t answer = 0;
+};
+
+// Forgets all script, boxes and windows state of the backend and sets the
+// screen size and the clock. Tests call it first.
+void Reset(int32_t screen_width = 1024, int32_t screen_height = 768, uint32_t start_ms = 1000);
+
+// The virtual clock.
+uint32_t Now();
+void AdvanceClock(uint32_t milliseconds);
+
+// Input due at a given clock time (ms). Times before Now() are due at once.
+// A key press is a key-down (system key-down for Alt and F10) and a key-up;
+// caps_lock is the Caps Lock state from then on.
+void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock = false);
+// Key down only, for keys held while others are polled.
+void KeyDown(uint32_t at_ms, uint32_t virtual_key);
+void KeyUp(uint32_t at_ms, uint32_t virtual_key);
+void MoveMouse(uint32_t at_ms, int32_t x, int32_t y);
+// button: 1 left, 2 middle, 3 right.
+void MouseButton(uint32_t at_ms, int32_t button, bool down);
+void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1);
+// Focus: false deactivates the window, true activates it.
+void SetActive(uint32_t at_ms, bool active);
+// The window is closed from outside (the system close command).
+void CloseFromOutside(uint32_t at_ms);
+// Answers the next message boxes in order; a box without an answer queued
+// gets OK (1) for OK boxes and otherwise fails the test.
+void AnswerMessageBox(int32_t answer);
+void SetKeyboardLayout(const std::string& eight_hex_digits);
+void SetCapsLock(bool on);
+size_t PendingInput();
+
+// What the program showed.
+const std::vector<ShownMessageBox>& MessageBoxes();
+void ClearMessageBoxes();
+bool WindowOpen();
+int32_t WindowWidth();
+int32_t WindowHeight();
+std::string WindowTitle();
+// The window's pixel as last drawn (the window surface), kInvalidPixel outside.
+host::Pixel WindowPixel(int32_t x, int32_t y);
+// A PNG of the window surface; false on failure.
+bool SaveScreenshot(const std::string& path);
+host::CursorKind CursorKind();
+const host::CursorImage& CursorImage();
+
+// What happens when the program waits for input and the script holds nothing
+// more: by default a clear message and abort(); tests may set their own.
+using ExhaustedHandler = void (*)();
+void SetExhaustedHandler(ExhaustedHandler handler);
+
+}  // namespace headless

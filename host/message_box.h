@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+// Answers, as the original system numbers them.
+enum MessageBoxAnswer : int32_t {
+  kAnswerNone = 0, kAnswerOk = 1, kAnswerCancel = 2, kAnswerAbort = 3, kAnswerRetry = 4,
+  kAnswerIgnore = 5, kAnswerYes = 6, kAnswerNo = 7,
+};
+
+// Style: buttons 0..5 in the low 4 bits, icon 16/32/48/64, modality 0/4096/8192.
+// Caption and text are Windows-1253 bytes. Shows a modal box and returns the
+// answer; 0 when no box can be shown.
+int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style);
+
+}  // namespace host

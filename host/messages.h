@@ -1,0 +1,120 @@
+#pragma once
+// The message queue of the program's one thread and the windows it serves.
+// Message numbers, virtual-key codes and show codes are the original system's.
+#include <cstdint>
+#include <string>
+
+#include "host/surface.h"
+
+namespace host {
+
+using WindowHandle = int32_t;  // 0 is no window
+constexpr WindowHandle kNoWindow = 0;
+
+enum MessageNumber : uint32_t {
+  kMsgNull = 0x0000,
+  kMsgCreate = 0x0001,
+  kMsgDestroy = 0x0002,
+  kMsgActivate = 0x0006,
+  kMsgPaint = 0x000F,
+  kMsgClose = 0x0010,
+  kMsgQuit = 0x0012,
+  kMsgShowWindow = 0x0018,
+  kMsgSetCursor = 0x0020,
+  kMsgKeyDown = 0x0100,
+  kMsgKeyUp = 0x0101,
+  kMsgChar = 0x0102,
+  kMsgSysKeyDown = 0x0104,
+  kMsgSysKeyUp = 0x0105,
+  kMsgMouseMove = 0x0200,
+  kMsgLeftButtonDown = 0x0201,
+  kMsgLeftButtonUp = 0x0202,
+  kMsgRightButtonDown = 0x0204,
+  kMsgRightButtonUp = 0x0205,
+  kMsgMiddleButtonDown = 0x0207,
+  kMsgMiddleButtonUp = 0x0208,
+};
+
+// Virtual-key codes that the host itself treats specially.
+constexpr uint32_t kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0x10,
+                   kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14,
+                   kVkEscape = 0x1B, kVkSpace = 0x20, kVkF10 = 0x79;
+
+struct Message {
+  WindowHandle window = kNoWindow;
+  uint32_t message = kMsgNull;
+  uint64_t wparam = 0;
+  int64_t lparam = 0;
+  uint32_t time = 0;
+};
+
+using WindowProcedure = int64_t (*)(WindowHandle, uint32_t, uint64_t, int64_t);
+
+// Window classes: registering the same name with the same procedure again
+// succeeds, so a program may open its window more than once in one run.
+bool RegisterWindowClass(const std::string& name, WindowProcedure procedure);
+
+// Creates a window of the class with its own surface of width x height at
+// (x, y); the display shows it when visible. Sends the create message.
+WindowHandle CreateWindow(const std::string& class_name, const std::string& title, uint32_t style,
+                          uint32_t ex_style, int32_t x, int32_t y, int32_t width, int32_t height);
+// Sends the destroy message, then removes the window and its surface.
+bool DestroyWindow(WindowHandle window);
+bool WindowExists(WindowHandle window);
+// Moves the window; it keeps its size.
+bool MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height);
+void SetWindowTitle(WindowHandle window, const std::string& title);
+std::string WindowTitle(WindowHandle window);
+uint32_t WindowStyle(WindowHandle window);
+uint32_t WindowExStyle(WindowHandle window);
+// The window's rectangle on the screen (left, top, right, bottom).
+void WindowRectangle(WindowHandle window, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
+// The client rectangle: (0, 0, width, height) for the borderless windows here.
+void ClientRectangle(WindowHandle window, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
+SurfaceHandle WindowSurface(WindowHandle window);
+// Show codes: 0 hide, 5 show. Sends the show-window message.
+void ShowWindow(WindowHandle window, int32_t show_code);
+void SetActiveWindow(WindowHandle window);
+// Erases the window to black now: what the default paint does with the black brush.
+void EraseWindow(WindowHandle window);
+// Puts what was drawn on the window surface on the screen (done by the waits
+// and polls below; drawing code may call it after a burst).
+void FlushWindow(WindowHandle window);
+
+// The system's default handling; here it returns 0 for every message.
+int64_t DefaultWindowProcedure(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
+
+void PostMessage(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
+void PostQuitMessage(int32_t exit_code);
+// Sends a message straight to the window's procedure; 0 for no window.
+int64_t SendMessage(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
+// Looks for a message without waiting. filter = kNoWindow takes any message of
+// the thread, otherwise only those of that window. With remove false the
+// message stays queued. An empty look may wait up to 1 ms for input first, so
+// a polling loop costs almost no processor time.
+bool PeekMessage(Message& message, WindowHandle filter, bool remove);
+// Waits for a message of the thread. Returns false for the quit message. Once
+// the program's last window is gone, waits return at once with an Escape
+// key-down for that window, so nothing waits for input that cannot come.
+bool GetMessage(Message& message);
+// After the key-down of a character key, queues its character message next.
+void TranslateMessage(const Message& message);
+int64_t DispatchMessage(const Message& message);
+
+// Keyboard and mouse state.
+// Low bit: pressed since the last query; high bit: down now. Clears the low bit.
+int16_t AsyncKeyState(uint32_t virtual_key);
+// The toggle state of a key as the system reports it: 1 when Caps Lock is on
+// and not held, 0 when off, other values while held.
+int16_t KeyState(uint32_t virtual_key);
+void CursorPosition(int32_t& x, int32_t& y);
+void SetCursorPosition(int32_t x, int32_t y);
+// The 8 hexadecimal digits of the active keyboard layout, such as 00000409.
+std::string KeyboardLayoutName();
+
+// Screen metrics.
+int32_t ScreenWidth();
+int32_t ScreenHeight();
+constexpr int32_t kBorderWidth = 1;  // one window border, both ways
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#pragma once
+// Pixel surfaces: the window surface, memory bitmaps, the back buffer and the
+// saved window image. Pixels are colour values 0x00BBGGRR, rows top to bottom.
+// Every operation clips to the surface: nothing is written outside it.
+#include <cstdint>
+
+namespace host {
+
+using Pixel = uint32_t;
+using SurfaceHandle = int32_t;  // 0 is no surface
+
+constexpr SurfaceHandle kNoSurface = 0;
+constexpr int32_t kMaxSurfaces = 64;
+constexpr Pixel kInvalidPixel = 0xFFFFFFFFu;  // what reading outside a surface gives
+
+constexpr int32_t kTransparentMode = 1;
+constexpr int32_t kOpaqueMode = 2;
+
+// Creates a surface of w x h black pixels; kNoSurface when w or h is below 1,
+// the size is unreasonable (over 16384 either way) or the table is full.
+SurfaceHandle CreateSurface(int32_t width, int32_t height);
+void DeleteSurface(SurfaceHandle surface);
+bool SurfaceExists(SurfaceHandle surface);
+int32_t SurfaceWidth(SurfaceHandle surface);
+int32_t SurfaceHeight(SurfaceHandle surface);
+// Row-major pixels with a pitch of SurfaceWidth; null for no surface. For
+// readers that walk many pixels; writers must stay inside width x height.
+Pixel* SurfacePixels(SurfaceHandle surface);
+
+void SetPixel(SurfaceHandle surface, int32_t x, int32_t y, Pixel colour);
+Pixel GetPixel(SurfaceHandle surface, int32_t x, int32_t y);
+// Fills the rectangle [x1, x2) x [y1, y2).
+void FillRectangle(SurfaceHandle surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Pixel colour);
+// Copies w x h pixels from (sx, sy) of source to (dx, dy) of target; both
+// sides are clipped. The two may be the same surface.
+void CopyBlock(SurfaceHandle target, int32_t dx, int32_t dy, int32_t w, int32_t h,
+               SurfaceHandle source, int32_t sx, int32_t sy);
+
+// The attributes a device context keeps with the surface.
+void SetSurfaceBackground(SurfaceHandle surface, Pixel colour);
+Pixel SurfaceBackground(SurfaceHandle surface);
+void SetSurfaceBackgroundMode(SurfaceHandle surface, int32_t mode);
+int32_t SurfaceBackgroundMode(SurfaceHandle surface);
+void SetSurfaceTextColour(SurfaceHandle surface, Pixel colour);
+Pixel SurfaceTextColour(SurfaceHandle surface);
+
+// Marks an area as changed so the display can show it; the window's surface
+// uses it, other surfaces ignore it.
+void MarkChanged(SurfaceHandle surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The changed area since the last call, then forgets it; false when nothing changed.
+bool TakeChangedArea(SurfaceHandle surface, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
+
+}  // namespace host

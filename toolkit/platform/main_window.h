@@ -1,0 +1,68 @@
+#pragma once
+// The one main window, its window procedure, the window-wide state and the
+// message-pumping and timing services.
+#include <cstdint>
+#include <string>
+
+#include "host/messages.h"
+#include "toolkit/platform/colour.h"
+
+namespace revarovid::platform {
+
+// Nothing happened since the value was last consumed.
+constexpr int32_t kNoEvent = 608265;
+// Written into all three mouse button states when the mouse moves over the window.
+constexpr int32_t kCursorOverWindow = 6082650;
+
+struct SavedImage {
+  host::SurfaceHandle surface = host::kNoSurface;
+};
+
+struct WindowState {
+  host::WindowHandle main_window = host::kNoWindow;
+  host::SurfaceHandle surface = host::kNoSurface;
+  std::string window_name;
+  int32_t requested_width = 0;
+  int32_t requested_height = 0;
+  uint32_t style = 0;
+  uint32_t ex_style = 0;
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  int32_t last_key_code = 0;
+  int32_t mouse_left = 0, mouse_middle = 0, mouse_right = 0;
+  bool closed_mark = false;
+  host::Message message;
+  SavedImage saved_image;
+  // Drawing state: the pen's three parameters, the drawing colour and the
+  // remembered background colour.
+  int32_t pen_first = 1, pen_second = 1, pen_width = 1;
+  Colour draw_colour = 0;
+  Colour background_colour = 0;
+};
+
+// The single instance, written by the platform layer's operations only.
+WindowState& MainWindowState();
+
+bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code);
+bool CloseMainWindow();
+bool MoveMainWindow(int32_t x, int32_t y);
+host::SurfaceHandle MainWindowSurface();
+host::WindowHandle MainWindowHandle();
+int32_t WindowWidth();
+int32_t WindowHeight();
+void ReadWindowRect();
+void RefreshWindow();
+void PumpMessages(int32_t count);
+void SaveWindowImage();
+void RestoreWindowImage();
+void RestoreWindowImageAt(int32_t x, int32_t y, int32_t w, int32_t h);
+void Delay(uint32_t milliseconds);
+uint32_t TickCount();
+void GetDate(uint16_t& day, uint16_t& day_of_week, uint16_t& month, uint16_t& year);
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& millisecond);
+
+int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
+
+// Waits for one message into the shared message record, translates and dispatches it.
+void TakeOneMessage();
+
+}  // namespace revarovid::platform

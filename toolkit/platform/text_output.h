@@ -1,0 +1,40 @@
+#pragma once
+// Fonts, text measurement and output, the text cursor and status rows.
+#include <cstdint>
+#include <string>
+
+#include "host/text_render.h"
+#include "toolkit/platform/colour.h"
+
+namespace revarovid::platform {
+
+struct TextState {
+  Colour text_colour = 0x00FFFFFF;
+  int32_t cursor_x = 0;
+  int32_t cursor_y = 0;
+  host::FontDescription font;  // shared by SelectFont and ChooseFontDialog
+  host::FontHandle selected_font = host::kNoFont;
+};
+
+TextState& TextOutputState();
+
+void SetTextColour(Colour colour);
+Colour TextColour();
+int32_t TextWidth(const std::string& text);
+int32_t TextHeight(const std::string& text);
+void SetTextCursor(int32_t x, int32_t y);
+int32_t TextCursorX();
+int32_t TextCursorY();
+void WriteText(int32_t x, int32_t y, const std::string& text);
+void WriteTextRow(const std::string& text);
+void WriteStatusRow(const std::string& text);
+std::string NumberText(int32_t value);
+void SetWindowCaption(const std::string& text);
+void SelectFont(const std::string& face, const std::string& charset_word, int32_t height, int32_t weight,
+                int32_t italic, int32_t angle);
+void ChooseFontDialog();
+
+// Drops the selected font; the main window calls it when it closes.
+void ReleaseFont();
+
+}  // namespace revarovid::platform
