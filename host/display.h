@@ -35,6 +35,8 @@ void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int
 // Turns pending input into messages (through QueueInputMessage), waiting up to
 // wait_ms for some to arrive. Returns whether any message was queued.
 bool CollectInput(uint32_t wait_ms);
+// True once no input can ever arrive again (the headless script ran out).
+bool InputEnded();
 // The display's clock in milliseconds, wrapping, and a sleep on it.
 uint32_t Milliseconds();
 void Sleep(uint32_t milliseconds);

@@ -112,6 +112,12 @@ void SetCursorPosition(int32_t x, int32_t y);
 // The 8 hexadecimal digits of the active keyboard layout, such as 00000409.
 std::string KeyboardLayoutName();
 
+// The window the display shows (the program's first visible window), or kNoWindow.
+WindowHandle DisplayedWindow();
+// Forgets every window, class and queued message and the key state, without
+// calling any window procedure. For test backends that start each test afresh.
+void ResetWindowsAndQueue();
+
 // Screen metrics.
 int32_t ScreenWidth();
 int32_t ScreenHeight();

@@ -61,8 +61,10 @@ host::CursorKind CursorKind();
 const host::CursorImage& CursorImage();
 
 // What happens when the program waits for input and the script holds nothing
-// more: by default a clear message and abort(); tests may set their own.
-using ExhaustedHandler = void (*)();
+// more, or a box needs an answer that was not queued: by default the reason is
+// printed and the process aborts; tests may set their own. When the handler
+// returns, waits behave as after the window was closed (an Escape key-down).
+using ExhaustedHandler = void (*)(const char* reason);
 void SetExhaustedHandler(ExhaustedHandler handler);
 
 }  // namespace headless

@@ -1,0 +1,47 @@
+#pragma once
+// The state shared by the headless display functions and the test script API.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/headless/script.h"
+
+namespace headless {
+
+enum class EventKind { kKeyDown, kKeyUp, kMouseMove, kMouseButton, kActivate, kClose, kCapsLock };
+
+struct ScriptedEvent {
+  uint64_t at = 0;  // on the 64-bit virtual clock, so scripts survive the 32-bit wrap
+  uint64_t order = 0;
+  EventKind kind = EventKind::kKeyDown;
+  int32_t a = 0, b = 0, c = 0;
+};
+
+struct HeadlessState {
+  int32_t screen_width = 1024;
+  int32_t screen_height = 768;
+  uint64_t now = 1000;
+  uint64_t next_order = 0;
+  std::vector<ScriptedEvent> script;  // kept sorted by (at, order)
+  std::deque<int32_t> answers;
+  std::vector<ShownMessageBox> boxes;
+  bool window_open = false;
+  int32_t window_width = 0;
+  int32_t window_height = 0;
+  std::string title_utf8;
+  bool caps_lock = false;
+  std::string layout = "00000409";
+  int32_t mouse_x = 0;
+  int32_t mouse_y = 0;
+  host::CursorKind cursor_kind = host::CursorKind::kArrow;
+  host::CursorImage cursor_image;
+  bool input_ended = false;
+  ExhaustedHandler exhausted = nullptr;
+};
+
+HeadlessState& State();
+// Reports a script that cannot go on; returns only when a test's handler does.
+void Fail(const char* reason);
+
+}  // namespace headless

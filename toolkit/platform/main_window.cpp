@@ -1,0 +1,214 @@
+#include "toolkit/platform/main_window.h"
+
+#include "host/clock.h"
+#include "host/display.h"
+#include "host/message_box.h"
+#include "toolkit/platform/drawing.h"
+#include "toolkit/platform/text_output.h"
+
+namespace revarovid::platform {
+namespace {
+
+constexpr uint32_t kStylePopup = 0x80000000u;
+constexpr uint32_t kStyleVisible = 0x10000000u;
+constexpr uint32_t kStyleMaximize = 0x01000000u;
+constexpr uint32_t kStyleBorder = 0x00800000u;
+constexpr uint32_t kStyleThickFrame = 0x00040000u;
+constexpr uint32_t kExStyleTransparent = 0x00000020u;
+constexpr uint32_t kExStyleToolWindow = 0x00000080u;
+constexpr uint32_t kExclamationIcon = 48;
+constexpr int32_t kShow = 5;
+
+// Style bits for a window style code; codes outside the table are raw style bits.
+void StyleForCode(int32_t code, uint32_t& style, uint32_t& ex_style) {
+  ex_style = 0;
+  switch (code) {
+    case 0: style = kStylePopup; break;
+    case 1: style = kStyleBorder; break;
+    case 3: style = kStyleThickFrame; break;
+    case 4: style = kStylePopup; ex_style = kExStyleTransparent; break;
+    case 5: style = kStylePopup; ex_style = kExStyleToolWindow; break;
+    case 6: style = kStyleMaximize | kStyleBorder; break;
+    case 7: style = kStylePopup | kStyleMaximize; ex_style = kExStyleTransparent; break;
+    default: style = static_cast<uint32_t>(code); break;
+  }
+  style |= kStyleVisible;
+}
+
+void ReleaseSavedImage(WindowState& w) {
+  host::DeleteSurface(w.saved_image.surface);
+  w.saved_image.surface = host::kNoSurface;
+}
+
+}  // namespace
+
+WindowState& MainWindowState() {
+  static WindowState state;
+  return state;
+}
+
+bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code) {
+  WindowState& w = MainWindowState();
+  w.window_name = name;
+  w.requested_width = width;
+  w.requested_height = height;
+  SetPen(1, 1, 1);
+
+  if (!host::RegisterWindowClass(name, MainWindowProc)) {
+    host::MessageBox("Orvan`s Graphic System Error", "Could not register new window", kExclamationIcon);
+    return false;
+  }
+
+  if (w.requested_width == 0) w.requested_width = host::ScreenWidth() + host::kBorderWidth;
+  if (w.requested_height == 0) w.requested_height = host::ScreenHeight() + host::kBorderWidth;
+  StyleForCode(style_code, w.style, w.ex_style);
+  w.main_window = host::CreateWindow(name, name, w.style, w.ex_style, 0, 0, w.requested_width, w.requested_height);
+  if (w.main_window == host::kNoWindow) {
+    host::MessageBox("Window Creation failed", "Could not register new window", kExclamationIcon);
+    return false;
+  }
+  w.surface = host::WindowSurface(w.main_window);
+  host::ShowWindow(w.main_window, kShow);
+  host::SetActiveWindow(w.main_window);
+
+  SetBackgroundColour(MakeColour(0, 0, 0));
+  SetPen(1, 1, 1);
+  ReadWindowRect();
+  SetBackgroundMode("TRANSPARENT");
+  SetTextColour(MakeColour(255, 255, 255));
+
+  w.mouse_left = w.mouse_middle = w.mouse_right = kNoEvent;
+  host::display::SetCursor(host::CursorKind::kArrow, nullptr);
+  return true;
+}
+
+bool CloseMainWindow() {
+  WindowState& w = MainWindowState();
+  host::FlushWindow(w.main_window);
+  // Takes a pending message if there is one, but never waits for one: a
+  // program that is closing must not hang on input that may never come.
+  if (host::PeekMessage(w.message, host::kNoWindow, true)) {
+    host::TranslateMessage(w.message);
+    host::DispatchMessage(w.message);
+  }
+
+  ReleaseFont();
+  ReleaseSavedImage(w);
+  const bool destroyed = host::DestroyWindow(w.main_window);
+
+  w.surface = host::kNoSurface;
+  w.requested_width = w.requested_height = 0;
+  w.style = w.ex_style = 0;
+  SetTextCursor(0, 0);
+  w.last_key_code = 0;
+  w.closed_mark = true;
+  w.mouse_left = w.mouse_middle = w.mouse_right = 0;
+  w.main_window = host::kNoWindow;
+  return destroyed;
+}
+
+bool MoveMainWindow(int32_t x, int32_t y) {
+  WindowState& w = MainWindowState();
+  const bool moved = host::MoveWindow(w.main_window, x, y, WindowWidth(), WindowHeight());
+  host::FlushWindow(w.main_window);
+  return moved;
+}
+
+host::SurfaceHandle MainWindowSurface() { return MainWindowState().surface; }
+host::WindowHandle MainWindowHandle() { return MainWindowState().main_window; }
+int32_t WindowWidth() { return MainWindowState().right; }
+int32_t WindowHeight() { return MainWindowState().bottom; }
+
+void ReadWindowRect() {
+  WindowState& w = MainWindowState();
+  host::WindowRectangle(w.main_window, w.left, w.top, w.right, w.bottom);
+}
+
+void RefreshWindow() {
+  WindowState& w = MainWindowState();
+  host::EraseWindow(w.main_window);
+  host::ClientRectangle(w.main_window, w.left, w.top, w.right, w.bottom);
+  host::FlushWindow(w.main_window);
+}
+
+void TakeOneMessage() {
+  WindowState& w = MainWindowState();
+  host::GetMessage(w.message);
+  host::TranslateMessage(w.message);
+  host::DispatchMessage(w.message);
+}
+
+void PumpMessages(int32_t count) {
+  for (int32_t i = 0; i < count; ++i) TakeOneMessage();
+}
+
+void SaveWindowImage() {
+  WindowState& w = MainWindowState();
+  // A second deactivation without an activation in between replaces the
+  // older image instead of leaking it.
+  ReleaseSavedImage(w);
+  w.saved_image.surface = host::CreateSurface(host::ScreenWidth(), host::ScreenHeight());
+  host::CopyBlock(w.saved_image.surface, 0, 0, WindowWidth(), WindowHeight(), w.surface, 0, 0);
+}
+
+void RestoreWindowImage() { RestoreWindowImageAt(0, 0, WindowWidth(), WindowHeight()); }
+
+void RestoreWindowImageAt(int32_t x, int32_t y, int32_t width, int32_t height) {
+  WindowState& w = MainWindowState();
+  if (w.saved_image.surface == host::kNoSurface) return;
+  host::CopyBlock(w.surface, x, y, width, height, w.saved_image.surface, 0, 0);
+  ReleaseSavedImage(w);
+}
+
+void Delay(uint32_t milliseconds) { host::Delay(milliseconds); }
+uint32_t TickCount() { return host::TickCount(); }
+
+void GetDate(uint16_t& day, uint16_t& day_of_week, uint16_t& month, uint16_t& year) {
+  const host::LocalTime t = host::CurrentLocalTime();
+  day = t.day;
+  day_of_week = t.day_of_week;
+  month = t.month;
+  year = t.year;
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& millisecond) {
+  const host::LocalTime t = host::CurrentLocalTime();
+  hour = t.hour;
+  minute = t.minute;
+  second = t.second;
+  millisecond = t.millisecond;
+}
+
+int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam) {
+  WindowState& w = MainWindowState();
+  switch (message) {
+    case host::kMsgDestroy:
+      if (!w.closed_mark) host::PostQuitMessage(0);
+      break;
+    case host::kMsgActivate:
+      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
+      break;
+    case host::kMsgShowWindow:
+      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
+      break;
+    case host::kMsgClose:
+      host::DestroyWindow(window);
+      break;
+    case host::kMsgSetCursor:
+      w.mouse_left = w.mouse_middle = w.mouse_right = kCursorOverWindow;
+      break;
+    case host::kMsgKeyDown:
+      w.last_key_code = static_cast<int32_t>(wparam);
+      break;
+    case host::kMsgLeftButtonDown: w.mouse_left = 1; break;
+    case host::kMsgLeftButtonUp: w.mouse_left = 2; break;
+    case host::kMsgMiddleButtonDown: w.mouse_middle = 1; break;
+    case host::kMsgMiddleButtonUp: w.mouse_middle = 2; break;
+    case host::kMsgRightButtonDown: w.mouse_right = 1; break;
+    case host::kMsgRightButtonUp: w.mouse_right = 2; break;
+    default: break;
+  }
+  return host::DefaultWindowProcedure(window, message, wparam, lparam);
+}
+
+}  // namespace revarovid::platform
