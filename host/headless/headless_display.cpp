@@ -1,5 +1,6 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
+#include <cstddef>
 #include <ctime>
 
 #include "host/display.h"
