@@ -1,0 +1,217 @@
+#include "toolkit/platform/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "host/headless/script.h"
+#include "host/surface.h"
+
+namespace rp = revarovid::platform;
+
+namespace {
+
+int g_exhausted = 0;
+void CountExhausted(const char*) { ++g_exhausted; }
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset(1024, 768);
+    g_exhausted = 0;
+    headless::SetExhaustedHandler(CountExhausted);
+    rp::MainWindowState() = rp::WindowState{};
+    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  }
+  void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, host::Pixel colour) {
+    host::FillRectangle(rp::MainWindowSurface(), x1, y1, x2, y2, colour);
+  }
+};
+
+TEST_F(MainWindowTest, CoversTheScreenPlusOneBorder) {
+  EXPECT_EQ(rp::WindowWidth(), 1025);
+  EXPECT_EQ(rp::WindowHeight(), 769);
+  EXPECT_TRUE(headless::WindowOpen());
+  EXPECT_EQ(headless::WindowWidth(), 1025);
+  EXPECT_EQ(headless::WindowHeight(), 769);
+  EXPECT_EQ(headless::WindowTitle(), "KelvoGame");
+  EXPECT_EQ(host::WindowStyle(rp::MainWindowHandle()), 0x80000000u | 0x10000000u);
+  EXPECT_EQ(headless::WindowPixel(0, 0), 0u);
+  EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
+  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(headless::CursorKind(), host::CursorKind::kArrow);
+}
+
+TEST_F(MainWindowTest, StyleCodesMapToStyleBits) {
+  struct Case {
+    int32_t code;
+    uint32_t style;
+    uint32_t ex_style;
+  };
+  const Case cases[] = {
+      {1, 0x00800000u, 0},           {2, 0x00000002u, 0},           {3, 0x00040000u, 0},
+      {4, 0x80000000u, 0x20},        {5, 0x80000000u, 0x80},        {6, 0x01800000u, 0},
+      {7, 0x81000000u, 0x20},
+  };
+  for (const Case& c : cases) {
+    headless::Reset(640, 480);
+    ASSERT_TRUE(rp::OpenMainWindow("Styled", 0, 0, c.code)) << c.code;
+    EXPECT_EQ(host::WindowStyle(rp::MainWindowHandle()), c.style | 0x10000000u) << c.code;
+    EXPECT_EQ(host::WindowExStyle(rp::MainWindowHandle()), c.ex_style) << c.code;
+  }
+}
+
+TEST_F(MainWindowTest, RequestedSizeIsKept) {
+  headless::Reset(640, 480);
+  ASSERT_TRUE(rp::OpenMainWindow("Small", 300, 200, 0));
+  EXPECT_EQ(rp::WindowWidth(), 300);
+  EXPECT_EQ(rp::WindowHeight(), 200);
+}
+
+TEST_F(MainWindowTest, FullClassTableReportsRegistrationFailure) {
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(rp::OpenMainWindow("Other" + std::to_string(i), 10, 10, 0));
+  headless::ClearMessageBoxes();
+  EXPECT_FALSE(rp::OpenMainWindow("OneTooMany", 10, 10, 0));
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].caption, "Orvan`s Graphic System Error");
+  EXPECT_EQ(headless::MessageBoxes()[0].text, "Could not register new window");
+  EXPECT_EQ(headless::MessageBoxes()[0].style, 48u);
+}
+
+TEST_F(MainWindowTest, PumpingNoneOrANegativeCountTakesNothing) {
+  headless::PressKey(headless::Now(), 'A');
+  rp::PumpMessages(0);
+  rp::PumpMessages(-3);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 0);
+  EXPECT_EQ(g_exhausted, 0);
+  rp::PumpMessages(1);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+}
+
+TEST_F(MainWindowTest, CharacterMessageDoesNotChangeTheLastKey) {
+  headless::PressKey(headless::Now(), 'Q');
+  rp::PumpMessages(1);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 'Q');
+  rp::MainWindowState().last_key_code = rp::kNoEvent;
+  rp::PumpMessages(1);  // the character message that translation added
+  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgChar);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent);
+}
+
+TEST_F(MainWindowTest, AltAndF10RecordNothing) {
+  for (uint32_t key : {0x12u, 0x79u}) {
+    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    headless::PressKey(headless::Now(), key);
+    rp::PumpMessages(2);  // system key-down and key-up
+    EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent) << key;
+  }
+}
+
+TEST_F(MainWindowTest, MouseMessagesSetButtonStates) {
+  headless::MoveMouse(headless::Now(), 10, 10);
+  rp::PumpMessages(1);
+  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowState().mouse_middle, rp::kCursorOverWindow);
+  headless::MouseButton(headless::Now(), 3, true);
+  rp::PumpMessages(3);  // the move message, then set-cursor and button-down
+  EXPECT_EQ(rp::MainWindowState().mouse_right, 1);
+  headless::MouseButton(headless::Now(), 3, false);
+  rp::PumpMessages(2);
+  EXPECT_EQ(rp::MainWindowState().mouse_right, 2);
+}
+
+TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
+  Fill(100, 100, 200, 150, 0x00FF8000);
+  headless::SetActive(headless::Now(), false);
+  rp::PumpMessages(1);
+  // What is drawn over the window while it is inactive is replaced by the saved picture.
+  Fill(0, 0, 1025, 769, 0x00123456);
+  headless::SetActive(headless::Now(), true);
+  rp::PumpMessages(1);
+  EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
+  EXPECT_EQ(headless::WindowPixel(199, 149), 0x00FF8000u);
+  EXPECT_EQ(headless::WindowPixel(200, 150), 0u);
+  EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
+  EXPECT_EQ(rp::MainWindowState().saved_image.surface, host::kNoSurface);
+}
+
+TEST_F(MainWindowTest, ActivationWithoutDeactivationChangesNothing) {
+  Fill(5, 5, 15, 15, 0x000000FF);
+  headless::SetActive(headless::Now(), true);
+  rp::PumpMessages(1);
+  EXPECT_EQ(headless::WindowPixel(5, 5), 0x000000FFu);
+  EXPECT_EQ(headless::WindowPixel(4, 4), 0u);
+}
+
+TEST_F(MainWindowTest, RestoreAtCopiesTheTopLeftOfTheImage) {
+  Fill(0, 0, 10, 10, 0x0000FF00);
+  rp::SaveWindowImage();
+  Fill(0, 0, 1025, 769, 0);
+  rp::RestoreWindowImageAt(50, 60, 5, 5);
+  EXPECT_EQ(headless::WindowPixel(50, 60), 0x0000FF00u);
+  EXPECT_EQ(headless::WindowPixel(54, 64), 0x0000FF00u);
+  EXPECT_EQ(headless::WindowPixel(55, 65), 0u);
+  EXPECT_EQ(headless::WindowPixel(0, 0), 0u);
+}
+
+TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
+  headless::CloseFromOutside(headless::Now() + 5);
+  rp::PumpMessages(1);
+  EXPECT_FALSE(host::WindowExists(rp::MainWindowHandle()));
+  EXPECT_FALSE(headless::WindowOpen());
+  rp::PumpMessages(1);  // the quit message that destruction posted
+  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgQuit);
+  for (int i = 0; i < 3; ++i) {
+    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    rp::PumpMessages(1);
+    EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+  }
+  EXPECT_EQ(g_exhausted, 0);
+}
+
+TEST_F(MainWindowTest, ExhaustedScriptIsReportedInsteadOfHanging) {
+  rp::PumpMessages(1);
+  EXPECT_EQ(g_exhausted, 1);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+}
+
+TEST_F(MainWindowTest, CloseResetsTheStateAndSetsTheClosedMark) {
+  headless::PressKey(headless::Now(), 'A');
+  rp::PumpMessages(1);
+  EXPECT_TRUE(rp::CloseMainWindow());
+  const rp::WindowState& w = rp::MainWindowState();
+  EXPECT_TRUE(w.closed_mark);
+  EXPECT_EQ(w.main_window, host::kNoWindow);
+  EXPECT_EQ(w.surface, host::kNoSurface);
+  EXPECT_EQ(w.last_key_code, 0);
+  EXPECT_EQ(w.mouse_left, 0);
+  EXPECT_FALSE(headless::WindowOpen());
+
+  // The closed mark stays: a window opened again posts no quit message when destroyed.
+  ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  host::DestroyWindow(rp::MainWindowHandle());
+  host::Message m;
+  EXPECT_FALSE(host::PeekMessage(m, host::kNoWindow, false) && m.message == host::kMsgQuit);
+}
+
+TEST_F(MainWindowTest, DelayAdvancesTheClockAndTicksWrap) {
+  headless::Reset(1024, 768, 0xFFFFFFF0u);
+  ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  const uint32_t before = rp::TickCount();
+  rp::Delay(40);
+  EXPECT_EQ(rp::TickCount() - before, 40u);
+  EXPECT_LT(rp::TickCount(), before);
+}
+
+TEST_F(MainWindowTest, KeysScriptedAcrossTheWrapArriveInOrder) {
+  headless::Reset(1024, 768, 0xFFFFFFFEu);
+  ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  headless::PressKey(headless::Now() + 10, 'B');
+  headless::PressKey(headless::Now() + 5, 'A');
+  rp::PumpMessages(1);
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+  EXPECT_EQ(rp::TickCount(), 3u);
+  rp::PumpMessages(3);  // character, key-up, then B's key-down
+  EXPECT_EQ(rp::MainWindowState().last_key_code, 'B');
+}
+
+}  // namespace
