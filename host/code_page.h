@@ -1,0 +1,17 @@
+#pragma once
+// The Windows-1253 (Greek) code page, the one all texts of the program use.
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The Unicode code point of one Windows-1253 byte; the code page's unassigned
+// bytes (0xAA, 0xD2) give kReplacementCharacter.
+char32_t Cp1253ToCodePoint(uint8_t byte);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t code_point);
+
+}  // namespace host
