@@ -41,8 +41,12 @@ struct PictureStore {
   std::array<int32_t, kDescriptorFieldCount + 1> descriptor_numbers{};
 };
 
+namespace detail {
+extern PictureStore picture_store;
+}
+
 // The single instance. Only the pictures subsystem writes it.
-PictureStore& Store();
+inline PictureStore& Store() { return detail::picture_store; }
 
 // True when (x, y) is a cell of the grid.
 inline bool InPictureMemory(int64_t x, int64_t y) {

@@ -1,0 +1,112 @@
+#include "toolkit/platform/message_boxes.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "host/message_box.h"
+#include "toolkit/platform/colour.h"
+
+namespace revarovid::platform {
+
+namespace {
+
+struct StyleWord {
+  const char* word;
+  uint32_t value;
+};
+
+constexpr StyleWord kButtonWords[] = {
+    {"OK", 0},          {"OK/CANCEL", 1}, {"ABORT/RETRY/IGNORE", 2},
+    {"YES/NO/CANCEL", 3}, {"YES/NO", 4},  {"RETRY/CANCEL", 5},
+};
+
+constexpr StyleWord kIconWords[] = {
+    {"X", 16},
+    {"?", 32},
+    {"!", 48},
+    {"I", 64},
+};
+
+constexpr StyleWord kModalityWords[] = {
+    {"SYSTEM", 4096},
+    {"APPLICATION", 8192},
+};
+
+constexpr uint32_t kSystemModal = 4096;
+constexpr uint32_t kExclamation = 48;
+
+// The value of an upper-cased word in a table; 0 for a word not in it.
+template <size_t N>
+uint32_t StyleOf(const StyleWord (&table)[N], const std::string& word) {
+  const std::string upper = UpperCase(word);
+  for (const StyleWord& entry : table) {
+    if (upper == entry.word) return entry.value;
+  }
+  return 0;
+}
+
+std::string AnswerWord(int32_t answer) {
+  switch (answer) {
+    case host::kAnswerOk: return "ok";
+    case host::kAnswerCancel: return "cancel";
+    case host::kAnswerAbort: return "abort";
+    case host::kAnswerRetry: return "retry";
+    case host::kAnswerIgnore: return "ignore";
+    case host::kAnswerYes: return "yes";
+    case host::kAnswerNo: return "no";
+    default: return "";
+  }
+}
+
+constexpr const char* kBannerCredits =
+    "\n\n"
+    "revarovid: windows, pictures, widgets, fonts and message boxes\n"
+    "in one small toolkit.\n"
+    "\n"
+    "Picture store and APS, BMP and JPEG loading; object table,\n"
+    "skins and cursors; keyboard names in English and Greek.\n"
+    "\n"
+    "Thanks to everyone who played the early builds\n"
+    "and reported what broke.";
+
+// Points a standard descriptor that is a terminal at the null device.
+bool DetachFromTerminal(int fd, int null_fd) {
+  if (isatty(fd) != 1) return true;
+  if (fd == null_fd) return true;
+  return dup2(null_fd, fd) == fd;
+}
+
+}  // namespace
+
+std::string AskBox(const std::string& caption, const std::string& text, const std::string& buttons,
+                   const std::string& icon, const std::string& modality) {
+  const uint32_t style = StyleOf(kButtonWords, buttons) + StyleOf(kIconWords, icon) + StyleOf(kModalityWords, modality);
+  return AnswerWord(host::MessageBox(caption, text, style));
+}
+
+std::string ToolkitVersion() { return "0.913"; }
+
+void ShowToolkitBanner() {
+  host::MessageBox("Orvan`s Unit", std::string("Using orvanunit version ") + ToolkitVersion() + kBannerCredits,
+                   kSystemModal);
+}
+
+// Here a process's console is the terminal on its standard descriptors:
+// releasing it points every one of them that is a terminal at the null
+// device. A process without a terminal has nothing to release.
+void ReleaseConsole() {
+  if (isatty(STDIN_FILENO) != 1 && isatty(STDOUT_FILENO) != 1 && isatty(STDERR_FILENO) != 1) return;
+  bool released = false;
+  const int null_fd = open("/dev/null", O_RDWR);
+  if (null_fd >= 0) {
+    released = DetachFromTerminal(STDIN_FILENO, null_fd);
+    released = DetachFromTerminal(STDOUT_FILENO, null_fd) && released;
+    released = DetachFromTerminal(STDERR_FILENO, null_fd) && released;
+    if (null_fd > STDERR_FILENO) close(null_fd);
+  }
+  if (!released) host::MessageBox("Orvan`s Graphic System Error", "Could not free console !", kExclamation);
+}
+
+}  // namespace revarovid::platform
