@@ -1,0 +1,37 @@
+// The program's entry: opens the window, greets and waits for a key.
+#include <cstdint>
+
+#include "toolkit/platform/colour.h"
+#include "toolkit/platform/drawing.h"
+#include "toolkit/platform/keyboard_mouse.h"
+#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/text_output.h"
+
+namespace platform = revarovid::platform;
+
+int main() {
+  platform::OpenMainWindow("KelvoGame", 0, 0, 0);
+  const int32_t w = platform::WindowWidth();
+
+  platform::SelectFont("arial", "greek", 32, 0, 0, 0);
+  platform::SetTextCursor(0, 200);
+  platform::WriteStatusRow("Starting Kelvo v0.81");
+  platform::WriteStatusRow("-------------------------");
+  platform::WriteStatusRow("Loading Skin");
+  // "Welcome to Kelvo" in Greek, Windows-1253.
+  platform::WriteStatusRow("\xCA\xE1\xEB\xFE\xF2 \xDE\xF1\xE8\xE1\xF4\xE5 \xF3\xF4\xEF Kelvo");
+
+  const platform::Colour fills[4] = {platform::MakeColour(255, 0, 0), platform::MakeColour(0, 255, 0),
+                                     platform::MakeColour(0, 0, 255), platform::MakeColour(247, 247, 9)};
+  const platform::Colour borders[4] = {platform::MakeColour(123, 0, 0), platform::MakeColour(0, 123, 0),
+                                       platform::MakeColour(0, 0, 123), platform::MakeColour(123, 123, 9)};
+  for (int32_t i = 0; i < 4; ++i) {
+    const int32_t left = w / 2 - 310 + i * 160;
+    platform::DrawBox(left, 420, left + 140, 480, borders[i], fills[i]);
+  }
+  platform::DrawCircle(w / 2, 580, 60, platform::MakeColour(255, 255, 255));
+
+  platform::WaitKey();
+  platform::CloseMainWindow();
+  return 0;
+}

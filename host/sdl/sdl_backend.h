@@ -1,0 +1,25 @@
+#pragma once
+// What the files of the SDL backend share with each other.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace host::sdl {
+
+// Initialises SDL's video once (also before any window exists, for screen
+// metrics and cursors); false when no display can be reached.
+bool InitVideo();
+// The program's window, null while none is open.
+SDL_Window* Window();
+// Shows what is waiting to be shown once the display's refresh allows it,
+// waiting for that moment if need be: for the modal waits (message boxes).
+void FlushPresent();
+// Puts the whole window picture on the screen again (after an exposure).
+void RepaintWindow();
+
+// The virtual-key code of a key, 0 for keys that have none.
+uint32_t VirtualKey(SDL_Scancode scancode);
+// Queues the messages that an SDL event stands for; true when it queued any.
+bool QueueEventMessages(const SDL_Event& event);
+
+}  // namespace host::sdl
