@@ -216,6 +216,9 @@ bool CollectInput(uint32_t wait_ms) {
   }
 }
 
+// A person can always press another key.
+bool InputEnded() { return false; }
+
 uint32_t Milliseconds() { return static_cast<uint32_t>(SDL_GetTicks64()); }
 
 void Sleep(uint32_t milliseconds) {
