@@ -1,0 +1,74 @@
+#pragma once
+// The game's whole state: players, arena, settings and the running round.
+// Every table is indexed from 1; entry 0 is never used.
+#include <cstdint>
+#include <string>
+
+#include "toolkit/platform/colour.h"
+
+namespace kelvo {
+
+using revarovid::platform::Colour;
+
+constexpr int32_t kMaxPlayers = 4;
+constexpr int32_t kKeysPerPlayer = 4;
+constexpr int32_t kPlayerKeyCount = kMaxPlayers * kKeysPerPlayer;
+constexpr int32_t kPlayerColourCount = 2 * kMaxPlayers;
+constexpr int32_t kArenaSize = 140;
+constexpr int32_t kCellSize = 5;
+
+// Directions are the digits of a numeric keypad.
+constexpr int32_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6;
+
+// The field order is that of the options file, which stores the first seven.
+struct PlayerRecord {
+  int32_t x = 0;
+  int32_t y = 0;  // 1 is the top row
+  int32_t spare3 = 0;
+  int32_t direction = 0;
+  int32_t spare5 = 0;
+  int32_t dead = 0;
+  int32_t turned = 0;
+  int32_t kills = 0;
+  int32_t deaths = 0;
+};
+
+struct GameState {
+  PlayerRecord Players[kMaxPlayers + 1];
+  std::string PlayerNames[kMaxPlayers + 1];
+  // Four per player: Up, Down, Right, Left; player p's Up key is entry 4p - 3.
+  std::string PlayerKeys[kPlayerKeyCount + 1];
+  // Entry p is player p's colour, entry p + 4 a darker shade that is never drawn.
+  Colour PlayerColours[kPlayerColourCount + 1] = {};
+  // Arena[x][y]: 0 empty, otherwise the number of the player whose trail is there.
+  int32_t Arena[kArenaSize + 1][kArenaSize + 1] = {};
+
+  int32_t CurrentPlayers = 0;
+  int32_t PlaySpeed = 0;  // milliseconds
+  int32_t SpareOption = 0;
+
+  int32_t PlayersAlive = 0;
+  int32_t RoundNumber = 0;
+  bool RoundOver = false;
+  bool QuitRequested = false;
+  std::string LastKey;
+  uint32_t LastCommentTime = 0;
+  uint32_t TickStart = 0;
+  std::string LastCommented;
+};
+
+// The single instance, living for the whole run.
+GameState& Game();
+
+void SetDefaults();
+void ResetScores();
+// With 0 empties every cell, otherwise exactly the cells of that player.
+void ClearArena(int32_t player);
+// The cell need not lie inside the arena; it is placed by the same formula.
+void DrawCell(int32_t x, int32_t y, Colour border, Colour fill);
+void DrawArena();
+// The arena's top-left corner on the window: the 700-pixel square is centred.
+int32_t ArenaLeft();
+int32_t ArenaTop();
+
+}  // namespace kelvo

@@ -1,0 +1,63 @@
+#include "game/play_input.h"
+
+#include "game/game_state.h"
+#include "toolkit/platform/colour.h"
+#include "toolkit/platform/keyboard_mouse.h"
+
+namespace kelvo {
+namespace {
+
+using revarovid::platform::PollKey;
+using revarovid::platform::UpperCase;
+using revarovid::platform::WaitKey;
+
+// Keys queued around a pause must not count as turns.
+constexpr int32_t kPollsThrownAway = 10;
+
+void ThrowAwayPolls() {
+  for (int32_t i = 0; i < kPollsThrownAway; ++i) PollKey();
+}
+
+// Freezes the game until Pause is pressed again; every other key is ignored.
+void Pause() {
+  GameState& g = Game();
+  ThrowAwayPolls();
+  g.LastKey = "WAITING FOR PAUSE!";
+  do {
+    g.LastKey = UpperCase(WaitKey());
+  } while (g.LastKey != "PAUSE");
+  ThrowAwayPolls();
+  // Matches no key name, so the key that ended the pause turns nobody.
+  g.LastKey = "DONE PAUSE";
+}
+
+}  // namespace
+
+void ReadPlayInput() {
+  GameState& g = Game();
+  g.LastKey = UpperCase(PollKey());
+  if (g.LastKey == "ESCAPE") g.QuitRequested = true;
+  if (g.LastKey == "PAUSE") Pause();
+
+  // Every player is looked at, playing or not. A reversal is refused without
+  // using up the player's turn for the tick.
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+    PlayerRecord& player = g.Players[p];
+    if (player.turned != 0 || player.dead != 0) continue;
+    const std::string* keys = &g.PlayerKeys[kKeysPerPlayer * (p - 1) + 1];
+    player.turned = 1;
+    if (g.LastKey == keys[0] && player.direction != kDown) {
+      player.direction = kUp;
+    } else if (g.LastKey == keys[1] && player.direction != kUp) {
+      player.direction = kDown;
+    } else if (g.LastKey == keys[2] && player.direction != kLeft) {
+      player.direction = kRight;
+    } else if (g.LastKey == keys[3] && player.direction != kRight) {
+      player.direction = kLeft;
+    } else {
+      player.turned = 0;
+    }
+  }
+}
+
+}  // namespace kelvo
