@@ -47,7 +47,8 @@ for _ in $(seq $((wait_s * 10))); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 
 mkdir "$work/run"
