@@ -19,6 +19,8 @@ void RepaintWindow();
 
 // The virtual-key code of a key, 0 for keys that have none.
 uint32_t VirtualKey(SDL_Scancode scancode);
+// A new window starts shown and active, as the program was told when it opened it.
+void ResetEventState();
 // Queues the messages that an SDL event stands for; true when it queued any.
 bool QueueEventMessages(const SDL_Event& event);
 

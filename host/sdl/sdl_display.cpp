@@ -144,7 +144,9 @@ namespace display {
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   if (state.window) CloseWindow();
   if (width < 1 || height < 1 || !sdl::InitVideo()) return false;
-  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+  // Hidden until the renderer is made, which may build the window anew: the
+  // program sees one showing of its window, not a flicker of hide and show.
+  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
   if (state.renderer) {
     state.texture = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width,
@@ -161,6 +163,8 @@ bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   state.refresh_interval_ms = RefreshIntervalMs(state.window);
   // Typed characters come from the toolkit's own key names, not from SDL.
   SDL_StopTextInput();
+  sdl::ResetEventState();
+  SDL_ShowWindow(state.window);
   SDL_RaiseWindow(state.window);
   SDL_SetWindowInputFocus(state.window);
   sdl::RepaintWindow();

@@ -15,6 +15,10 @@ constexpr int64_t kHitClient = 1;
 // down, key is being released.
 struct EventState {
   uint32_t buttons = 0;  // SDL button mask as the events so far left it
+  // What the program was last told; the window system may repeat itself, and
+  // a hide or deactivation that is not one would save a stale window picture.
+  bool shown = true;
+  bool active = true;
 };
 EventState event_state;
 
@@ -79,12 +83,20 @@ bool QueueButton(const SDL_MouseButtonEvent& button) {
   return true;
 }
 
+// Queues the activate or show-window message when the state really changes.
+bool QueueStateChange(uint32_t message, bool& known, bool now) {
+  if (known == now) return false;
+  known = now;
+  QueueInputMessage(message, now ? 1 : 0, 0);
+  return true;
+}
+
 bool QueueWindowEvent(const SDL_WindowEvent& window) {
   switch (window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: QueueInputMessage(kMsgActivate, 1, 0); return true;
-    case SDL_WINDOWEVENT_FOCUS_LOST: QueueInputMessage(kMsgActivate, 0, 0); return true;
-    case SDL_WINDOWEVENT_SHOWN: QueueInputMessage(kMsgShowWindow, 1, 0); return true;
-    case SDL_WINDOWEVENT_HIDDEN: QueueInputMessage(kMsgShowWindow, 0, 0); return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return QueueStateChange(kMsgActivate, event_state.active, true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return QueueStateChange(kMsgActivate, event_state.active, false);
+    case SDL_WINDOWEVENT_SHOWN: return QueueStateChange(kMsgShowWindow, event_state.shown, true);
+    case SDL_WINDOWEVENT_HIDDEN: return QueueStateChange(kMsgShowWindow, event_state.shown, false);
     case SDL_WINDOWEVENT_CLOSE: QueueInputMessage(kMsgClose, 0, 0); return true;
     case SDL_WINDOWEVENT_EXPOSED: RepaintWindow(); return false;
     default: return false;
@@ -92,6 +104,8 @@ bool QueueWindowEvent(const SDL_WindowEvent& window) {
 }
 
 }  // namespace
+
+void ResetEventState() { event_state = EventState{}; }
 
 bool QueueEventMessages(const SDL_Event& event) {
   switch (event.type) {
