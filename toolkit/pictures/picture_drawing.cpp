@@ -112,22 +112,26 @@ int64_t CentreOffsetY() {
   return platform::WindowHeight() / 2 - (int64_t{s.y2} - s.y) / 2 - s.y;
 }
 
-// The columns c = first..last of a stroke walk that can touch the window,
-// with room for the pen's width on either side.
+// Room beyond the window's edges within which a stroke can still show,
+// allowing for the pen's width.
+int64_t StrokeMargin() { return std::max<int32_t>(platform::MainWindowState().pen_width, 1) + 1; }
+
+// The columns c = first..last of a stroke walk that can touch the window.
 bool ClipColumns(int64_t& first, int64_t& last) {
-  const int64_t margin = std::max<int32_t>(platform::MainWindowState().pen_width, 1) + 1;
-  first = std::max<int64_t>(first, -margin);
-  last = std::min<int64_t>(last, WindowSurfaceWidth() + margin);
+  first = std::max<int64_t>(first, -StrokeMargin());
+  last = std::min<int64_t>(last, WindowSurfaceWidth() + StrokeMargin());
   return first <= last;
 }
 
-// A vertical stroke; its ends are clamped to the 32-bit range so far-off
-// coordinates cannot wrap round into the window.
+// A vertical stroke from (column, y1) towards (column, y2). Ends far beyond
+// the window are brought in to just outside it, which leaves the visible
+// part the same and keeps far-off coordinates from wrapping or costing time.
 void Stroke(int64_t column, int64_t y1, int64_t y2, Colour c) {
-  auto clamp = [](int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2));
-  };
-  platform::DrawLine(clamp(column), clamp(y1), clamp(column), clamp(y2), c);
+  const int64_t low = -StrokeMargin();
+  const int64_t high = WindowSurfaceHeight() + StrokeMargin();
+  if ((y1 < low && y2 < low) || (y1 > high && y2 > high)) return;
+  const auto clamp = [&](int64_t v) { return static_cast<int32_t>(std::clamp(v, low, high)); };
+  platform::DrawLine(static_cast<int32_t>(column), clamp(y1), static_cast<int32_t>(column), clamp(y2), c);
 }
 
 void Tile(const std::string& name, bool buffered) {
