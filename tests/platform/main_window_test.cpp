@@ -130,6 +130,7 @@ TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
   EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(199, 149), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(200, 150), 0u);
+  // The border column and row beyond the screen come back as well.
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
   EXPECT_EQ(rp::MainWindowState().saved_image.surface, host::kNoSurface);
 }
@@ -162,7 +163,7 @@ TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
   EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgQuit);
   for (int i = 0; i < 3; ++i) {
     rp::MainWindowState().last_key_code = rp::kNoEvent;
-    rp::PumpMessages(1);
+    rp::PumpMessages(2);  // an Escape key-down and its character
     EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
   }
   EXPECT_EQ(g_exhausted, 0);

@@ -1,5 +1,7 @@
 #include "toolkit/platform/main_window.h"
 
+#include <algorithm>
+
 #include "host/clock.h"
 #include "host/display.h"
 #include "host/message_box.h"
@@ -147,7 +149,10 @@ void SaveWindowImage() {
   // A second deactivation without an activation in between replaces the
   // older image instead of leaking it.
   ReleaseSavedImage(w);
-  w.saved_image.surface = host::CreateSurface(host::ScreenWidth(), host::ScreenHeight());
+  // At least the screen's size, and the whole window where it reaches past
+  // the screen by its border, so the picture comes back exactly.
+  w.saved_image.surface = host::CreateSurface(std::max(host::ScreenWidth(), WindowWidth()),
+                                              std::max(host::ScreenHeight(), WindowHeight()));
   host::CopyBlock(w.saved_image.surface, 0, 0, WindowWidth(), WindowHeight(), w.surface, 0, 0);
 }
 
