@@ -1,0 +1,154 @@
+#include "toolkit/platform/drawing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/display.h"
+#include "host/pen_drawing.h"
+#include "host/surface.h"
+#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/text_output.h"
+
+namespace revarovid::platform {
+namespace {
+
+// What ShowDesktop paints when the display cannot show the desktop.
+constexpr Colour kDesktopColour = 0x00605000;  // dark teal: red 0, green 80, blue 96
+
+host::SurfaceHandle Surface() { return MainWindowState().surface; }
+
+}  // namespace
+
+void SetPen(int32_t first, int32_t second, int32_t width) {
+  WindowState& state = MainWindowState();
+  state.pen_first = first;
+  state.pen_second = second;
+  state.pen_width = width;
+}
+
+void SetDrawColour(Colour colour) { MainWindowState().draw_colour = colour; }
+
+Colour DrawColour() { return MainWindowState().draw_colour; }
+
+void SetBackgroundColour(Colour colour) {
+  host::SetSurfaceBackground(Surface(), colour);
+  MainWindowState().background_colour = colour;
+}
+
+Colour ReadBackgroundColour() {
+  WindowState& state = MainWindowState();
+  // Without a window there is nothing to read: keep what is remembered rather
+  // than remembering the invalid value.
+  if (host::SurfaceExists(state.surface)) state.background_colour = host::SurfaceBackground(state.surface);
+  return state.background_colour;
+}
+
+int32_t BackgroundMode() { return host::SurfaceBackgroundMode(Surface()); }
+
+void SetBackgroundMode(const std::string& word) {
+  const std::string mode = UpperCase(word);
+  if (mode == "OPAQUE") host::SetSurfaceBackgroundMode(Surface(), host::kOpaqueMode);
+  if (mode == "TRANSPARENT") host::SetSurfaceBackgroundMode(Surface(), host::kTransparentMode);
+}
+
+void ShowDesktop() {
+  const host::SurfaceHandle surface = Surface();
+  const int32_t width = WindowWidth();
+  const int32_t height = WindowHeight();
+  if (!host::SurfaceExists(surface) || width < 1 || height < 1) return;
+  std::vector<host::Pixel> picture;
+  if (!host::display::DesktopPicture(width, height, picture) ||
+      picture.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    host::FillRectangle(surface, 0, 0, width, height, kDesktopColour);
+    return;
+  }
+  host::Pixel* pixels = host::SurfacePixels(surface);
+  const int32_t pitch = host::SurfaceWidth(surface);
+  const int32_t columns = std::min(width, pitch);
+  const int32_t rows = std::min(height, host::SurfaceHeight(surface));
+  for (int32_t y = 0; y < rows; ++y) {
+    std::copy_n(picture.data() + static_cast<size_t>(y) * width, columns, pixels + static_cast<size_t>(y) * pitch);
+  }
+  host::MarkChanged(surface, 0, 0, columns, rows);
+}
+
+bool IsOffWindow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return x1 < 0 && y1 < 0 && x2 > WindowWidth() && y2 > WindowHeight();
+}
+
+void PutPixel(int32_t x, int32_t y, Colour colour) {
+  if (IsOffWindow(x, y, x, y)) return;
+  host::SetPixel(Surface(), x, y, colour);
+}
+
+// Our surfaces hold every colour exactly, so the fast form is the same pixel.
+void PutPixelFast(int32_t x, int32_t y, Colour colour) {
+  if (IsOffWindow(x, y, x, y)) return;
+  host::SetPixel(Surface(), x, y, colour);
+}
+
+Colour PixelAt(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }
+
+void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
+  if (IsOffWindow(x1, y1, x2, y2)) return;
+  host::DrawPenLine(Surface(), x1, y1, x2, y2, MainWindowState().pen_width, colour);
+}
+
+void DrawLineCurrent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  DrawLine(x1, y1, x2, y2, MainWindowState().draw_colour);
+}
+
+void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
+  if (IsOffWindow(x1, y1, x2, y2)) return;
+  DrawLine(x1, y1, x2, y1, colour);
+  DrawLine(x2, y1, x2, y2, colour);
+  DrawLine(x2, y2, x1, y2, colour);
+  DrawLine(x1, y2, x1, y1, colour);
+}
+
+void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour border, Colour fill) {
+  if (IsOffWindow(x1, y1, x2, y2)) return;
+  // Columns further out than the pen reaches cannot touch the window: skip
+  // them, so that a box spanning the whole coordinate range costs no more than
+  // one spanning the window. 64-bit so that x2 at the top of the range ends.
+  const int64_t reach = std::max(MainWindowState().pen_width, 1) / 2 + 1;
+  const int64_t right_edge = std::max(WindowWidth(), host::SurfaceWidth(Surface()));
+  const int64_t first = std::max<int64_t>(x1, -reach);
+  const int64_t last = std::min<int64_t>(x2, right_edge + reach);
+  for (int64_t i = first; i <= last; ++i) DrawLine(static_cast<int32_t>(i), y1, static_cast<int32_t>(i), y2, fill);
+  DrawFrame(x1, y1, x2, y2, border);
+}
+
+void DrawCircle(int32_t x, int32_t y, int32_t r, Colour colour) {
+  if (IsOffWindow(x, y, x, y)) return;
+  // The box may not fit in 32 bits for extreme radii: such a circle is drawn
+  // with its box clamped to the 32-bit range.
+  const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  const int64_t radius = r;
+  host::DrawPenEllipse(Surface(), clamp(x - radius), clamp(y - radius), clamp(x + radius), clamp(y + radius),
+                       MainWindowState().pen_width, colour);
+}
+
+void DrawCircleCurrent(int32_t x, int32_t y, int32_t r) { DrawCircle(x, y, r, MainWindowState().draw_colour); }
+
+void FillWindow(Colour colour) {
+  WindowState& state = MainWindowState();
+  const int32_t pen_width = state.pen_width;
+  SetPen(1, 1, WindowHeight());
+  state.background_colour = colour;
+  state.draw_colour = colour;
+  DrawLine(0, WindowHeight() / 2, WindowWidth(), WindowHeight() / 2, colour);
+  state.pen_width = pen_width;
+}
+
+void ClearWindow() {
+  RefreshWindow();
+  WindowState& state = MainWindowState();
+  const int32_t pen_width = state.pen_width;
+  SetPen(1, 1, 2 * WindowHeight());
+  DrawLine(0, WindowHeight() / 2, WindowWidth(), WindowHeight() / 2, state.background_colour);
+  state.pen_width = pen_width;
+  SetTextCursor(0, 0);
+}
+
+}  // namespace revarovid::platform
