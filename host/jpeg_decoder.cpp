@@ -1,0 +1,153 @@
+#include "host/jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "host/file_paths.h"
+
+namespace host {
+namespace {
+
+// libjpeg reports fatal errors by calling error_exit, which by default ends
+// the process; ours jumps back to the decoding call instead.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// A file that ends before its picture data does is treated as corrupt, so a
+// truncated file gives nothing rather than a picture padded with grey.
+void EmitMessage(j_common_ptr info, int level) {
+  if (level < 0) {
+    if (info->err->msg_code == JWRN_JPEG_EOF) JumpBack(info);
+    info->err->num_warnings++;
+  }
+}
+
+void OutputNothing(j_common_ptr) {}
+
+// Where decoded rows go: prepare is told the picture's size and returns the
+// address of row 0 and the distance between rows, or null to refuse it.
+struct RowTarget {
+  J_COLOR_SPACE colour_space;
+  uint8_t* (*prepare)(void* context, int32_t width, int32_t height, size_t& pitch);
+  void* context;
+};
+
+// Only locals with trivial destructors live here, as longjmp requires.
+bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
+  jpeg_decompress_struct info;
+  ErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = JumpBack;
+  errors.base.emit_message = EmitMessage;
+  errors.base.output_message = OutputNothing;
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+      static_cast<int64_t>(info.image_width) * info.image_height > kMaxJpegPixels) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = target.colour_space;
+  jpeg_start_decompress(&info);
+  size_t pitch = 0;
+  uint8_t* rows = target.prepare(target.context, static_cast<int32_t>(info.output_width),
+                                 static_cast<int32_t>(info.output_height), pitch);
+  if (rows == nullptr) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = rows + pitch * info.output_scanline;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& file_name, std::vector<uint8_t>& bytes) {
+  std::FILE* file = std::fopen(ResolvePathIgnoringCase(file_name).c_str(), "rb");
+  if (file == nullptr) return false;
+  bytes.clear();
+  uint8_t chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
+}
+
+struct SurfaceTarget {
+  SurfaceHandle surface = kNoSurface;
+};
+
+uint8_t* PrepareSurface(void* context, int32_t width, int32_t height, size_t& pitch) {
+  auto* target = static_cast<SurfaceTarget*>(context);
+  target->surface = CreateSurface(width, height);
+  if (target->surface == kNoSurface) return nullptr;
+  pitch = static_cast<size_t>(width) * sizeof(Pixel);
+  return reinterpret_cast<uint8_t*>(SurfacePixels(target->surface));
+}
+
+struct RgbTarget {
+  std::vector<uint8_t>* rgb;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+uint8_t* PrepareRgb(void* context, int32_t width, int32_t height, size_t& pitch) {
+  auto* target = static_cast<RgbTarget*>(context);
+  target->width = width;
+  target->height = height;
+  pitch = static_cast<size_t>(width) * 3;
+  target->rgb->resize(pitch * static_cast<size_t>(height));
+  return target->rgb->data();
+}
+
+}  // namespace
+
+SurfaceHandle LoadJPEG(const std::string& file_name) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(file_name, bytes)) return kNoSurface;
+  SurfaceTarget target;
+  // Red, green, blue and a filler byte is 0xXXBBGGRR read as one
+  // little-endian value; the filler is cleared afterwards.
+  const RowTarget rows{JCS_EXT_RGBX, PrepareSurface, &target};
+  if (!DecodeBytes(bytes.data(), bytes.size(), rows)) {
+    if (target.surface != kNoSurface) DeleteSurface(target.surface);
+    return kNoSurface;
+  }
+  Pixel* pixels = SurfacePixels(target.surface);
+  const size_t count = static_cast<size_t>(SurfaceWidth(target.surface)) * SurfaceHeight(target.surface);
+  for (size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFFu;
+  return target.surface;
+}
+
+bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
+                    int32_t& height) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(file_name, bytes)) return false;
+  RgbTarget target{&rgb};
+  const RowTarget rows{JCS_RGB, PrepareRgb, &target};
+  if (!DecodeBytes(bytes.data(), bytes.size(), rows)) return false;
+  width = target.width;
+  height = target.height;
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,345 @@
+#include "toolkit/pictures/aps_reader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "host/file_paths.h"
+#include "toolkit/pictures/picture_store.h"
+#include "toolkit/platform/colour.h"
+#include "toolkit/platform/message_boxes.h"
+
+namespace revarovid::pictures {
+
+namespace {
+
+constexpr size_t kMaxIdLength = 39;
+constexpr uint8_t kEndOfFileMark = 26;  // Ctrl-Z
+
+// The open APS file, read whole into memory and walked from position on.
+struct ApsFile {
+  std::unique_ptr<uint8_t[]> bytes;
+  size_t capacity = 0;
+  size_t size = 0;
+  size_t position = 0;
+};
+
+ApsFile aps_file;
+
+bool ReadApsFile(const std::string& path) {
+  ApsFile& f = aps_file;
+  f.size = 0;
+  f.position = 0;
+  std::FILE* file = std::fopen(host::ResolvePathIgnoringCase(path).c_str(), "rb");
+  if (file == nullptr) return false;
+  size_t expected = 0;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long end = std::ftell(file);
+    if (end > 0) expected = static_cast<size_t>(end);
+  }
+  std::rewind(file);
+  for (;;) {
+    if (f.size == f.capacity) {
+      const size_t capacity = std::max({f.capacity * 2, expected + 1, size_t{65536}});
+      std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
+      std::copy(f.bytes.get(), f.bytes.get() + f.size, bigger.get());
+      f.bytes = std::move(bigger);
+      f.capacity = capacity;
+    }
+    const size_t got = std::fread(f.bytes.get() + f.size, 1, f.capacity - f.size, file);
+    f.size += got;
+    if (got == 0) break;
+  }
+  // A read error (a folder of that name, say) counts as a file that cannot be opened.
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  if (!ok) f.size = 0;
+  return ok;
+}
+
+// End of file also counts as reached when the next byte is Ctrl-Z.
+bool AtEndOfFile() {
+  const ApsFile& f = aps_file;
+  return f.position >= f.size || f.bytes[f.position] == kEndOfFileMark;
+}
+
+void ShowApsError(const std::string& text) { platform::AskBox("Error", text, "OK", "!", "APPLICATION"); }
+
+std::string CurrentDirectory() {
+  std::string directory;
+  char buffer[4096];
+  if (getcwd(buffer, sizeof buffer) != nullptr) directory = buffer;
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return directory;
+}
+
+int64_t LoadX() { return GetLoadX(); }
+int64_t LoadY() { return GetLoadY(); }
+
+// Runs one bracket command. Commands over the descriptor's length and empty
+// ones are skipped: neither can be read back whole. "C" and "P" act in
+// version "aps" only.
+void ApplyBracketCommand(const uint8_t* text, size_t length, bool pixel_commands) {
+  if (length == 0 || length > static_cast<size_t>(kDescriptorMaxLength)) return;
+  ParseDescriptor(std::string(reinterpret_cast<const char*>(text), length));
+  const std::string keyword = platform::UpperCase(DescriptorField(1));
+  const int32_t a = DescriptorNumber(2), b = DescriptorNumber(3), c = DescriptorNumber(4);
+  if (keyword == "BK") {
+    SetBackgroundColour(platform::MakeColour(a, b, c));
+  } else if (keyword == "LENGTH") {
+    SetLastWidth(a);
+  } else if (keyword == "WIDTH") {
+    SetLastHeight(a);
+    FillPictureCells(LoadX() + 1, LoadY() + 1, LoadX() + LastWidth(), LoadY() + LastHeight(),
+                     BackgroundColour());
+  } else if (pixel_commands && keyword == "C") {
+    SetPenColour(platform::MakeColour(a, b, c));
+  } else if (pixel_commands && keyword == "P") {
+    SetPictureCell(LoadX() + a, LoadY() + b, PenColour());
+  }
+}
+
+// Byte classes of the pixel stream.
+enum ByteClass : uint8_t { kOther, kDigit, kComma, kColourLetter, kPixelLetter, kSumLetter, kEnd };
+
+constexpr std::array<uint8_t, 256> MakeByteClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (int b = '0'; b <= '9'; ++b) classes[b] = kDigit;
+  classes[','] = kComma;
+  classes['c'] = kColourLetter;
+  classes['p'] = kPixelLetter;
+  classes['i'] = kSumLetter;
+  classes['}'] = kEnd;
+  return classes;
+}
+
+constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
+
+// Arguments of a stream command. Only the first three are used; later ones
+// all land in the spare slot, so any number of separators is harmless.
+// Values wrap at 32 bits like the file format's integers.
+struct StreamArguments {
+  uint32_t value[4] = {0, 0, 0, 0};
+  int32_t index = 0;
+  void Next() { index += index < 3 ? 1 : 0; }
+};
+
+// What ended a stream command: the next command's letter, "}", or the end of
+// the file. Stored as the byte, or -1 for the end of the file.
+constexpr int kFileEnded = -1;
+
+// "c" and "p": runs of digits, "," between arguments, anything else ignored.
+template <bool kVersion2>
+int ReadDecimalArguments(StreamArguments& arguments) {
+  ApsFile& f = aps_file;
+  const uint8_t* bytes = f.bytes.get();
+  size_t position = f.position;
+  const size_t size = f.size;
+  int ending = kFileEnded;
+  uint32_t value = 0;
+  while (position < size) {
+    const uint8_t b = bytes[position++];
+    const uint8_t kind = kByteClasses[b];
+    if (kind == kDigit) {
+      value = value * 10u + static_cast<uint32_t>(b - '0');
+    } else if (kind == kComma) {
+      arguments.value[arguments.index] = value;
+      arguments.Next();
+      value = 0;
+    } else if (kind == kColourLetter || kind == kPixelLetter || kind == kEnd ||
+               (kVersion2 && kind == kSumLetter)) {
+      ending = b;
+      break;
+    }
+  }
+  arguments.value[arguments.index] = value;
+  f.position = position;
+  return ending;
+}
+
+// "i": every byte but the separator and the terminators adds its value.
+int ReadByteSumArguments(StreamArguments& arguments) {
+  ApsFile& f = aps_file;
+  const uint8_t* bytes = f.bytes.get();
+  size_t position = f.position;
+  const size_t size = f.size;
+  int ending = kFileEnded;
+  uint32_t value = 0;
+  while (position < size) {
+    const uint8_t b = bytes[position++];
+    const uint8_t kind = kByteClasses[b];
+    if (kind == kDigit || kind == kOther) {
+      value += b;
+    } else if (kind == kComma) {
+      arguments.value[arguments.index] = value;
+      arguments.Next();
+      value = 0;
+    } else {
+      ending = b;
+      break;
+    }
+  }
+  arguments.value[arguments.index] = value;
+  f.position = position;
+  return ending;
+}
+
+Colour StreamColour(const StreamArguments& a) {
+  return platform::MakeColour(static_cast<int32_t>(a.value[0]), static_cast<int32_t>(a.value[1]),
+                              static_cast<int32_t>(a.value[2]));
+}
+
+// The pixel stream of "aps1" and "aps2". A command cut off by the end of the
+// file is carried out as if "}" had followed it: the end of the file ends the
+// picture wherever it comes.
+template <bool kVersion2>
+void ReadPixelStream() {
+  ApsFile& f = aps_file;
+  const int64_t load_x = LoadX(), load_y = LoadY();
+  Colour pen = PenColour();
+  int look_ahead = kFileEnded;
+  for (;;) {
+    int command = look_ahead;
+    look_ahead = kFileEnded;
+    if (command == kFileEnded) {
+      if (f.position >= f.size) break;
+      command = f.bytes[f.position++];
+    }
+    const uint8_t kind = kByteClasses[static_cast<uint8_t>(command)];
+    if (kind == kEnd) break;
+    if (kind == kColourLetter || kind == kPixelLetter || (kVersion2 && kind == kSumLetter)) {
+      StreamArguments arguments;
+      const int ending = kind == kSumLetter ? ReadByteSumArguments(arguments)
+                                            : ReadDecimalArguments<kVersion2>(arguments);
+      if (kind == kColourLetter) {
+        pen = StreamColour(arguments);
+        SetPenColour(pen);
+      } else {
+        SetPictureCell(load_x + static_cast<int32_t>(arguments.value[0]),
+                       load_y + static_cast<int32_t>(arguments.value[1]), pen);
+      }
+      if (ending == kFileEnded || ending == '}') break;
+      look_ahead = ending;
+    }
+    if (AtEndOfFile()) break;
+  }
+}
+
+// The bracketed header of "aps1" and "aps2", up to "&". Each command is
+// passed with its closing "]". False when the file ends first.
+bool ReadApsHeader() {
+  ApsFile& f = aps_file;
+  const uint8_t* bytes = f.bytes.get();
+  while (f.position < f.size) {
+    const uint8_t b = bytes[f.position++];
+    if (b == '&') return true;
+    if (b != '[') continue;
+    const uint8_t* start = bytes + f.position;
+    const uint8_t* close = std::find(start, bytes + f.size, static_cast<uint8_t>(']'));
+    if (close == bytes + f.size) {
+      f.position = f.size;
+      return false;
+    }
+    f.position = static_cast<size_t>(close - bytes) + 1;
+    ApplyBracketCommand(start, static_cast<size_t>(close - start) + 1, false);
+  }
+  return false;
+}
+
+// Finds the id after the lead-in and the id marker. Returns false when the
+// lead-in holds "}" (the file is empty of pictures: quiet), true otherwise
+// with id set; an id cut off by the end of the file is left empty, which no
+// version matches.
+bool ReadApsId(std::string& id) {
+  ApsFile& f = aps_file;
+  const uint8_t* bytes = f.bytes.get();
+  id.clear();
+  for (;;) {
+    if (f.position >= f.size) return true;
+    const uint8_t b = bytes[f.position++];
+    if (b == '*') break;
+    if (b == '}') return false;
+  }
+  const uint8_t* end = bytes + f.size;
+  const uint8_t* equals = std::find(bytes + f.position, end, static_cast<uint8_t>('='));
+  if (equals == end) {
+    f.position = f.size;
+    return true;
+  }
+  const uint8_t* start = equals + 1;
+  const uint8_t* star = std::find(start, end, static_cast<uint8_t>('*'));
+  f.position = star == end ? f.size : static_cast<size_t>(star - bytes) + 1;
+  if (star == end) return true;
+  // Longer ids are no version's; keep one character more than allowed so
+  // the comparison fails.
+  const size_t length = std::min(static_cast<size_t>(star - start), kMaxIdLength + 1);
+  id.assign(reinterpret_cast<const char*>(start), length);
+  return true;
+}
+
+int32_t SaturatedSum(int64_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void ReadApsVersion0() {
+  ApsFile& f = aps_file;
+  const uint8_t* bytes = f.bytes.get();
+  // A command is the text from the last "[" (or the last "]") to the next "]".
+  size_t start = f.position;
+  while (f.position < f.size) {
+    const uint8_t b = bytes[f.position++];
+    if (b == '[') {
+      start = f.position;
+    } else if (b == '}') {
+      return;
+    } else if (b == ']') {
+      ApplyBracketCommand(bytes + start, f.position - 1 - start, true);
+      start = f.position;
+      if (AtEndOfFile()) return;
+    }
+  }
+}
+
+void ReadApsVersion1() {
+  if (ReadApsHeader()) ReadPixelStream<false>();
+}
+
+void ReadApsVersion2() {
+  if (ReadApsHeader()) ReadPixelStream<true>();
+}
+
+void LoadApsPicture(const std::string& name) {
+  const std::string directory = CurrentDirectory();
+  const std::string file_name = name + ".aps";
+  if (!ReadApsFile(directory + file_name)) {
+    ShowApsError("Could not open file " + file_name);
+    ShowApsError("This error might be caused by the patch to apsfiles! (" + directory + file_name + ")");
+  } else {
+    std::string id;
+    if (ReadApsId(id)) {
+      if (id == "aps") {
+        ReadApsVersion0();
+      } else if (id == "aps1") {
+        ReadApsVersion1();
+      } else if (id == "aps2") {
+        ReadApsVersion2();
+      } else {
+        ShowApsError("Could not open file " + file_name + ",it contains an invalid id");
+      }
+    }
+  }
+  aps_file.size = 0;
+  aps_file.position = 0;
+  const int64_t x = LoadX() + GetStoreValue(6);
+  const int64_t y = LoadY() + GetStoreValue(7);
+  RegisterPicture(name, static_cast<int32_t>(x), static_cast<int32_t>(y), SaturatedSum(x, LastWidth()),
+                  SaturatedSum(y, LastHeight()));
+}
+
+}  // namespace revarovid::pictures

@@ -1,0 +1,19 @@
+#pragma once
+// The toolkit's own picture format: a character stream that paints a picture
+// into the picture store at the load position. Versions "aps" (bracketed
+// commands), "aps1" (bracketed header, compact pixel stream) and "aps2" (the
+// stream with byte-sum coordinates besides).
+#include <string>
+
+namespace revarovid::pictures {
+
+// Reads name + ".aps" from the current directory, paints it at the load
+// position and registers it as name, also when the file is missing or bad.
+void LoadApsPicture(const std::string& name);
+
+// Read the body of the open file, from where the id scan left it.
+void ReadApsVersion0();
+void ReadApsVersion1();
+void ReadApsVersion2();
+
+}  // namespace revarovid::pictures

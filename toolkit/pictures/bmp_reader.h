@@ -1,0 +1,36 @@
+#pragma once
+// Uncompressed 24-bit Windows bitmap files: read into a fixed buffer, then
+// copied into the picture store at the load position.
+#include <cstdint>
+#include <string>
+
+#include "toolkit/platform/colour.h"
+
+namespace revarovid::pictures {
+
+constexpr int32_t kBmpMaxWidth = 2048;
+constexpr int32_t kBmpMaxHeight = 769;
+constexpr int32_t kBmpHeaderSize = 54;
+
+// Reads base_name + ".bmp", copies its pixels to the load position and
+// registers base_name. A file that was refused or could not be opened leaves
+// the cells as they were; the name is registered even so.
+void LoadBmpPicture(const std::string& base_name);
+
+// Reads the file's 54-byte header and, for an accepted 24-bit file, its pixels
+// into the buffer ((1, 1) the top-left pixel). Refusals are shown in message
+// boxes. Pixels a short file lacks read as black.
+void ReadBmpFile(const std::string& file_name);
+
+// Width and height as the last header read gives them.
+int32_t BmpWidth();
+int32_t BmpHeight();
+
+// Buffer access for x = 1..2048, y = 1..769; outside it reads 0 and writes nothing.
+platform::Colour GetBmpPixel(int32_t x, int32_t y);
+void SetBmpPixel(int32_t x, int32_t y, platform::Colour c);
+
+// Shows the text in a "Bmp Files" box and marks the file being read as refused.
+void ShowBmpError(const std::string& text);
+
+}  // namespace revarovid::pictures
