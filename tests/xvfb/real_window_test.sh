@@ -8,7 +8,7 @@
 set -uo pipefail
 
 readonly screen_w=1024 screen_h=768
-readonly wait_s=20  # for the server, the window and the drawing each
+readonly wait_s=${WAIT_S:-20}  # for the server, the window and the drawing each
 
 fail() {
   echo "FAIL: $*" >&2
@@ -28,9 +28,14 @@ work=$(mktemp -d) || fail "cannot make a temporary folder"
 xvfb_pid=""
 kelvo_pid=""
 cleanup() {
-  [ -n "$kelvo_pid" ] && kill "$kelvo_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
+  if [ -n "$kelvo_pid" ]; then
+    kill "$kelvo_pid" 2>/dev/null
+    wait "$kelvo_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -112,7 +117,12 @@ check_screen() {
   expect_pixel 512 580 000000 "the circle's middle"
   expect_white 568 575 9 11 3 "the circle's right edge"
   expect_white 448 515 129 6 3 "the circle's top edge"
-  expect_white 0 200 "$screen_w" 140 300 "the status rows"
+  # Four rows of 32-pixel text from y = 200, one text height plus one apart;
+  # the last is the Greek greeting.
+  local row
+  for row in 0 1 2 3; do
+    expect_white 0 $((200 + row * 33)) "$screen_w" 33 100 "status row $((row + 1))"
+  done
   [ -z "$problems" ]
 }
 
@@ -131,8 +141,11 @@ until check_screen; do
   fi
   sleep 0.5
 done
-# The rows start where the program put the text cursor, not at the top.
+# The rows start where the program put the text cursor, and hold letters,
+# not solid bars.
 [ "$(white_pixels 0 0 "$screen_w" 190)" -eq 0 ] || fail "white pixels above the status rows"
+band=$(white_pixels 0 200 "$screen_w" 132)
+[ "$band" -le 15000 ] || fail "the status rows are $band white pixels: bars rather than letters"
 
 xdotool key space || fail "xdotool could not press a key"
 (sleep "$wait_s" && kill "$kelvo_pid") >/dev/null 2>&1 &
