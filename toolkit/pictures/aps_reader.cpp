@@ -120,13 +120,18 @@ constexpr std::array<uint8_t, 256> MakeByteClasses() {
 constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
 
 // Arguments of a stream command. Only the first three are used; later ones
-// all land in the spare slot, so any number of separators is harmless.
-// Values wrap at 32 bits like the file format's integers.
+// all land in the spare slot, so any number of separators is harmless. Values
+// past the 32-bit range stop growing and read as the largest integer.
 struct StreamArguments {
-  uint32_t value[4] = {0, 0, 0, 0};
+  uint64_t value[4] = {0, 0, 0, 0};
   int32_t index = 0;
   void Next() { index += index < 3 ? 1 : 0; }
+  int32_t operator[](int32_t i) const {
+    return static_cast<int32_t>(std::min<uint64_t>(value[i], static_cast<uint64_t>(INT32_MAX)));
+  }
 };
+
+constexpr uint64_t kNumberLimit = uint64_t{1} << 31;
 
 // What ended a stream command: the next command's letter, "}", or the end of
 // the file. Stored as the byte, or -1 for the end of the file.
@@ -140,12 +145,12 @@ int ReadDecimalArguments(StreamArguments& arguments) {
   size_t position = f.position;
   const size_t size = f.size;
   int ending = kFileEnded;
-  uint32_t value = 0;
+  uint64_t value = 0;
   while (position < size) {
     const uint8_t b = bytes[position++];
     const uint8_t kind = kByteClasses[b];
     if (kind == kDigit) {
-      value = value * 10u + static_cast<uint32_t>(b - '0');
+      if (value < kNumberLimit) value = value * 10u + static_cast<uint64_t>(b - '0');
     } else if (kind == kComma) {
       arguments.value[arguments.index] = value;
       arguments.Next();
@@ -168,7 +173,7 @@ int ReadByteSumArguments(StreamArguments& arguments) {
   size_t position = f.position;
   const size_t size = f.size;
   int ending = kFileEnded;
-  uint32_t value = 0;
+  uint64_t value = 0;
   while (position < size) {
     const uint8_t b = bytes[position++];
     const uint8_t kind = kByteClasses[b];
@@ -188,14 +193,11 @@ int ReadByteSumArguments(StreamArguments& arguments) {
   return ending;
 }
 
-Colour StreamColour(const StreamArguments& a) {
-  return platform::MakeColour(static_cast<int32_t>(a.value[0]), static_cast<int32_t>(a.value[1]),
-                              static_cast<int32_t>(a.value[2]));
-}
+Colour StreamColour(const StreamArguments& a) { return platform::MakeColour(a[0], a[1], a[2]); }
 
-// The pixel stream of "aps1" and "aps2". A command cut off by the end of the
-// file is carried out as if "}" had followed it: the end of the file ends the
-// picture wherever it comes.
+// The pixel stream of "aps1" and "aps2". The end of the file ends the picture
+// wherever it comes; a command it cuts off is dropped, since its last number
+// may be cut short too.
 template <bool kVersion2>
 void ReadPixelStream() {
   ApsFile& f = aps_file;
@@ -215,14 +217,14 @@ void ReadPixelStream() {
       StreamArguments arguments;
       const int ending = kind == kSumLetter ? ReadByteSumArguments(arguments)
                                             : ReadDecimalArguments<kVersion2>(arguments);
+      if (ending == kFileEnded) break;
       if (kind == kColourLetter) {
         pen = StreamColour(arguments);
         SetPenColour(pen);
       } else {
-        SetPictureCell(load_x + static_cast<int32_t>(arguments.value[0]),
-                       load_y + static_cast<int32_t>(arguments.value[1]), pen);
+        SetPictureCell(load_x + arguments[0], load_y + arguments[1], pen);
       }
-      if (ending == kFileEnded || ending == '}') break;
+      if (ending == '}') break;
       look_ahead = ending;
     }
     if (AtEndOfFile()) break;
