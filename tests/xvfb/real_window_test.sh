@@ -21,7 +21,7 @@ kelvo=$(realpath "$1") || fail "no program at $1"
 for tool in Xvfb xdotool import convert od; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, imagemagick)"
 done
-# The graphics drivers keep allocations until exit; they are not the program's leaks.
+# System libraries (D-Bus, fontconfig) keep allocations until exit: not the program's leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 work=$(mktemp -d) || fail "cannot make a temporary folder"
