@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-// jpeglib.h needs size_t and FILE declared before it.
-#include <jerror.h>
+// jpeglib.h needs size_t and FILE declared before it, jerror.h its version.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "host/file_paths.h"
 
@@ -24,12 +24,23 @@ struct ErrorManager {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-// A file that ends before its picture data does is treated as corrupt, so a
-// truncated file gives nothing rather than a picture padded with grey.
+// Warnings about damaged picture data make the file count as corrupt, so a
+// truncated or garbled file gives nothing rather than a picture patched with
+// grey. Harmless oddities (junk between segments, an unknown JFIF version)
+// are let through.
 void EmitMessage(j_common_ptr info, int level) {
-  if (level < 0) {
-    if (info->err->msg_code == JWRN_JPEG_EOF) JumpBack(info);
-    info->err->num_warnings++;
+  if (level >= 0) return;
+  switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_ARITH_BAD_CODE:
+      JumpBack(info);
+    default:
+      info->err->num_warnings++;
   }
 }
 
