@@ -1,0 +1,139 @@
+#include "tools/asset_generator/contact_sheet.h"
+
+#include <unistd.h>
+
+#include "host/headless/script.h"
+#include "toolkit/pictures/load_picture.h"
+#include "toolkit/pictures/picture_drawing.h"
+#include "toolkit/pictures/picture_store.h"
+#include "toolkit/platform/drawing.h"
+#include "toolkit/platform/text_output.h"
+#include "tools/asset_generator/canvas.h"
+#include "tools/asset_generator/game_files.h"
+#include "tools/asset_generator/pictures.h"
+#include "tools/asset_generator/skin_window.h"
+
+namespace kelvo::assets {
+
+namespace pictures = revarovid::pictures;
+namespace platform = revarovid::platform;
+
+namespace {
+
+constexpr Colour kSheetBackground = Rgb(38, 40, 50);
+constexpr Colour kLabel = Rgb(200, 204, 220);
+
+void Label(const std::string& text, int32_t x, int32_t y) {
+  UseFont(14, false);
+  WriteAt(text, x, y, kLabel);
+}
+
+// A picture loaded at the load position, which then moves right past it as
+// the game lays its pictures side by side.
+void LoadSideBySide(const std::string& file) {
+  pictures::LoadPicture(file);
+  pictures::SetLoadPosition(pictures::GetLoadX() + pictures::PictureInfo(pictures::StripExtension(file), "sizex"),
+                            pictures::GetLoadY());
+}
+
+// The picture with its top-left pixel at (x, y) of the window.
+void Show(const std::string& name, int32_t x, int32_t y) { pictures::DrawPicture(name, x - 1, y - 1); }
+
+// A skin button as the toolkit draws one: its area in black, then the piece.
+void ShowSkinPiece(const std::string& name, int32_t x, int32_t y) {
+  pictures::FillPictureArea(name, x - 1, y - 1, platform::MakeColour(0, 0, 0));
+  Show(name, x, y);
+}
+
+}  // namespace
+
+bool RenderContactSheet(const std::string& game_folder, const std::string& png_path, std::string& error) {
+  if (!OpenCanvas(kContactSheetWidth, kContactSheetHeight)) {
+    error = "the window is smaller than the contact sheet";
+    return false;
+  }
+  char start[4096];
+  if (getcwd(start, sizeof start) == nullptr || chdir(game_folder.c_str()) != 0) {
+    error = "cannot enter " + game_folder;
+    return false;
+  }
+
+  pictures::ResetPictures();
+  pictures::SetLoadPosition(0, 0);
+  pictures::LoadPicture(kSplashFile);
+  pictures::SetLoadPosition(0, 610);
+  for (const char* name : kStatusPictureNames) LoadSideBySide(std::string(name) + ".aps");
+  pictures::SetLoadPosition(0, 700);
+  for (const char* base : {"exit", "start", "options"}) {
+    LoadSideBySide(std::string(base) + "0.aps");
+    LoadSideBySide(std::string(base) + "1.aps");
+  }
+  const std::string skin = std::string(kResourceFolder) + "/" + kSkinName;
+  LoadSkinPieces(skin, 1, 790);
+  const bool back = chdir(start) == 0;
+
+  FillBox(0, 0, kContactSheetWidth - 1, kContactSheetHeight - 1, kSheetBackground);
+  UseFont(18, true);
+  WriteAt("Kelvo: the game's own pictures, read and drawn by the toolkit", 16, 8, Rgb(240, 242, 250));
+
+  pictures::ClearTransparentColour();
+  Show("snake3", 16, 38);
+  Label("snake3.jpg (splash)", 16, 642);
+
+  constexpr int32_t kRight = 846;
+  for (int32_t i = 0; i < 3; ++i) {
+    const int32_t y = 38 + i * (kStatusHeight + 10);
+    Show(kStatusPictureNames[i], kRight, y);
+    Label(std::string(kStatusPictureNames[i]) + ".aps", kRight + kStatusWidth + 12, y + kStatusHeight / 2 - 8);
+  }
+  for (int32_t i = 0; i < 3; ++i) {
+    const int32_t y = 330 + i * (kButtonHeight + 24);
+    const std::string base = kMenuButtonBases[i];
+    Show(base + "0", kRight, y);
+    Show(base + "1", kRight + kButtonWidth + 16, y);
+    Label(base + "0.aps", kRight, y + kButtonHeight + 2);
+    Label(base + "1.aps", kRight + kButtonWidth + 16, y + kButtonHeight + 2);
+  }
+
+  pictures::SetTransparentColour(platform::MakeColour(123, 123, 0));
+  UseFont(16, false);
+  platform::SetTextColour(Rgb(255, 255, 255));
+  DrawSkinWindow("Kelvo 0.81 - active window", true, 16, 676, 400, 190);
+  DrawSkinWindow("An inactive window with a long title", false, 436, 676, 380, 190);
+  UseFont(16, false);
+  platform::SetTextColour(Rgb(20, 24, 40));
+  Label("skin1: window frames", 16, 872);
+
+  constexpr int32_t kSkinX = 846;
+  for (int32_t state = 1; state <= 3; ++state) {
+    const std::string s = std::to_string(state);
+    ShowSkinPiece("btnl" + s, kSkinX, 676 + (state - 1) * 40);
+    ShowSkinPiece("btns" + s, kSkinX + 130, 680 + (state - 1) * 40);
+    ShowSkinPiece("chkl" + s, kSkinX + 222, 680 + (state - 1) * 40);
+    ShowSkinPiece("chks" + s, kSkinX + 256, 684 + (state - 1) * 40);
+  }
+  int32_t x = kSkinX + 284;
+  for (const char* arrow : {"wndup", "wnddn", "wndlt", "wndrt"}) {
+    ShowSkinPiece(arrow, x, 684);
+    x += 22;
+  }
+  x = kSkinX + 284;
+  for (const char* button : {"btnminimize", "btnmaximize", "btnexit"}) {
+    ShowSkinPiece(button, x, 724);
+    x += 22;
+  }
+  Label("skin1: buttons and check buttons, states 1 to 3", kSkinX, 800);
+  Label("scroll arrows, title-bar buttons", kSkinX + 222, 820);
+
+  if (!back) {
+    error = "cannot return to the starting directory";
+    return false;
+  }
+  if (!headless::SaveScreenshot(png_path)) {
+    error = "cannot write " + png_path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kelvo::assets
