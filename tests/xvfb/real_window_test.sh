@@ -18,7 +18,7 @@ fail() {
 [ $# -eq 1 ] || fail "usage: $0 path/to/kelvo"
 kelvo=$(realpath "$1") || fail "no program at $1"
 [ -x "$kelvo" ] || fail "$kelvo is not an executable"
-for tool in Xvfb xdotool import convert od; do
+for tool in Xvfb xdotool import convert od tail timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, imagemagick)"
 done
 # System libraries (D-Bus, fontconfig) keep allocations until exit: not the program's leaks.
@@ -148,15 +148,15 @@ band=$(white_pixels 0 200 "$screen_w" 132)
 [ "$band" -le 15000 ] || fail "the status rows are $band white pixels: bars rather than letters"
 
 xdotool key space || fail "xdotool could not press a key"
-(sleep "$wait_s" && kill "$kelvo_pid") >/dev/null 2>&1 &
-watchdog=$!
-wait "$kelvo_pid"
-status=$?
-kelvo_pid=""
-if ! kill "$watchdog" 2>/dev/null; then
+# Waits for the program's end from outside, so no helper of this shell needs
+# stopping afterwards; wait then reads the status of the ended child.
+if ! timeout "$wait_s" tail --pid="$kelvo_pid" -s 0.1 -f /dev/null; then
   show_log
   fail "the program did not end within ${wait_s} s of a key press"
 fi
+wait "$kelvo_pid"
+status=$?
+kelvo_pid=""
 if [ "$status" -ne 0 ]; then
   show_log
   fail "the program ended with status $status, expected 0"
