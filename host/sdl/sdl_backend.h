@@ -14,7 +14,8 @@ SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,
 // waiting for that moment if need be: for the modal waits (message boxes).
 void FlushPresent();
-// Puts the whole window picture on the screen again (after an exposure).
+// Puts the whole window picture on the screen again (after an exposure or a
+// reset of the renderer's textures).
 void RepaintWindow();
 
 // The virtual-key code of a key, 0 for keys that have none.

@@ -82,7 +82,10 @@ void PresentIfDue() {
 
 void MarkPending(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!state.pending) {
-    state.pending_x1 = x1, state.pending_y1 = y1, state.pending_x2 = x2, state.pending_y2 = y2;
+    state.pending_x1 = x1;
+    state.pending_y1 = y1;
+    state.pending_x2 = x2;
+    state.pending_y2 = y2;
     state.pending = true;
     return;
   }
@@ -132,7 +135,8 @@ void FlushPresent() {
 
 void RepaintWindow() {
   if (!state.window) return;
-  // The whole picture, since the exposure may have spoilt any part of it.
+  // The whole picture, since the exposure or the renderer's reset may have
+  // spoilt any part of it.
   MarkPending(0, 0, state.width, state.height);
   PresentNow();
 }

@@ -119,6 +119,7 @@ bool QueueEventMessages(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return QueueButton(event.button);
     case SDL_WINDOWEVENT: return QueueWindowEvent(event.window);
+    case SDL_RENDER_TARGETS_RESET: RepaintWindow(); return false;
     // Only a request from outside the program (a signal, the session ending)
     // makes SDL quit here: closing the last window does not.
     case SDL_QUIT: QueueInputMessage(kMsgClose, 0, 0); return true;

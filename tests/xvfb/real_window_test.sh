@@ -8,7 +8,7 @@
 set -uo pipefail
 
 readonly screen_w=1024 screen_h=768
-readonly wait_s=${WAIT_S:-20}  # for the server, the window and the drawing each
+readonly wait_s=${WAIT_S:-20}  # seconds for the server, the window, the drawing and the end, each
 
 fail() {
   echo "FAIL: $*" >&2
