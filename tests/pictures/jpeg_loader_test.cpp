@@ -151,6 +151,16 @@ TEST_F(JpegLoaderTest, PictureAtLoadPositionLacksItsFirstColumnAndRow) {
   EXPECT_EQ(pic::PictureDescriptor(1), "Picture(QUADRANTS,101,51,116,66)");
 }
 
+TEST_F(JpegLoaderTest, GreyscaleFileLoadsInGrey) {
+  pic::LoadJpegPicture(kFixtures + "/grey_9x7.jpg");
+  EXPECT_EQ(pic::JpegWidth(), 9);
+  EXPECT_EQ(pic::JpegHeight(), 7);
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 7; ++y) EXPECT_TRUE(Near(pic::GetPictureCell(x, y), rp::MakeColour(128, 128, 128)));
+  }
+  EXPECT_EQ(CellsWrittenOutside(1, 1, 9, 7), 0);
+}
+
 TEST_F(JpegLoaderTest, GeneratedFileRoundTrips) {
   const std::string file = WriteGradient("gradient.jpg", 300, 260);
   pic::LoadJpegPicture(file);
