@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "host/cursor_file.h"
 #include "host/headless/script.h"
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_drawing.h"
@@ -9,6 +10,7 @@
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/text_output.h"
 #include "tools/asset_generator/canvas.h"
+#include "tools/asset_generator/cursors.h"
 #include "tools/asset_generator/game_files.h"
 #include "tools/asset_generator/pictures.h"
 #include "tools/asset_generator/skin_window.h"
@@ -43,6 +45,31 @@ void Show(const std::string& name, int32_t x, int32_t y) { pictures::DrawPicture
 void ShowSkinPiece(const std::string& name, int32_t x, int32_t y) {
   pictures::FillPictureArea(name, x - 1, y - 1, platform::MakeColour(0, 0, 0));
   Show(name, x, y);
+}
+
+// The cursor files as the cursor reader gives them, on grey tiles, with red
+// ticks above and left of each tile pointing at its hot spot.
+void ShowCursors(const std::string& game_folder, int32_t left, int32_t top) {
+  constexpr int32_t kTile = 36, kStep = 44, kPerRow = 7;
+  const std::string folder = game_folder + "/" + kResourceFolder + "/" + kPointersFolder + "/";
+  for (size_t i = 0; i < kCursorFileNames.size(); ++i) {
+    const int32_t x = left + static_cast<int32_t>(i % kPerRow) * kStep + 4;
+    const int32_t y = top + static_cast<int32_t>(i / kPerRow) * kStep + 4;
+    FillBox(x, y, x + kTile - 1, y + kTile - 1, Rgb(120, 126, 142));
+    host::CursorImage image;
+    if (!host::ReadCursorFile(folder + kCursorFileNames[i], image)) continue;
+    const int32_t ox = x + (kTile - image.width) / 2, oy = y + (kTile - image.height) / 2;
+    for (int32_t j = 0; j < image.height; ++j) {
+      for (int32_t k = 0; k < image.width; ++k) {
+        const uint32_t argb = image.argb[static_cast<size_t>(j) * image.width + k];
+        if ((argb >> 24) < 128) continue;
+        platform::PutPixel(ox + k, oy + j, Rgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
+      }
+    }
+    FillBox(ox + image.hot_x, y - 4, ox + image.hot_x, y - 1, Rgb(255, 60, 60));
+    FillBox(x - 4, oy + image.hot_y, x - 1, oy + image.hot_y, Rgb(255, 60, 60));
+  }
+  Label("Pointers: the 13 cursor files, hot spots ticked in red", left, top + 2 * kStep + 6);
 }
 
 }  // namespace
@@ -122,8 +149,9 @@ bool RenderContactSheet(const std::string& game_folder, const std::string& png_p
     ShowSkinPiece(button, x, 724);
     x += 22;
   }
-  Label("skin1: buttons and check buttons, states 1 to 3", kSkinX, 800);
-  Label("scroll arrows, title-bar buttons", kSkinX + 222, 820);
+  Label("skin1: skin buttons and check buttons in states 1 to 3,", kSkinX, 798);
+  Label("scroll arrows, title-bar buttons", kSkinX, 814);
+  ShowCursors(game_folder, kSkinX, 846);
 
   if (!back) {
     error = "cannot return to the starting directory";

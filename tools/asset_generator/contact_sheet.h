@@ -8,7 +8,7 @@
 namespace kelvo::assets {
 
 constexpr int32_t kContactSheetWidth = 1240;
-constexpr int32_t kContactSheetHeight = 900;
+constexpr int32_t kContactSheetHeight = 960;
 
 // Needs a window of at least kContactSheetWidth x kContactSheetHeight. False
 // with a reason in error when the folder cannot be entered or the PNG written.

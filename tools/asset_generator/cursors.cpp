@@ -101,11 +101,11 @@ CursorPicture DrawCursor(const std::string& file) {
     });
   }
   if (file == "Type.cur") {
-    FillBox(10, 2, 14, 3, kFill);
-    FillBox(17, 2, 21, 3, kFill);
-    FillBox(15, 3, 16, 28, kFill);
-    FillBox(10, 28, 14, 29, kFill);
-    FillBox(17, 28, 21, 29, kFill);
+    // Three pixels wide, so that a white line runs inside the black one and
+    // the cursor shows on dark and light screens alike.
+    FillBox(10, 1, 20, 3, kFill);
+    FillBox(14, 3, 16, 28, kFill);
+    FillBox(10, 28, 20, 30, kFill);
     return Finish("Type.cur", 15, 15);
   }
   if (file == "Magnify.cur") {
@@ -125,6 +125,7 @@ CursorPicture DrawCursor(const std::string& file) {
     }
     FillDisc(15.5, 15.5, 10, kFill);
     FillDisc(15.5, 15.5, 4, kClear);
+    FillDisc(15.5, 15.5, 1.6, kFill);
     return Finish("Use.cur", 15, 15);
   }
   if (file == "Pick.cur") {

@@ -75,9 +75,10 @@ bool RoundTopCorner(int32_t dx, int32_t r, Colour& colour) {
 }
 
 // The left end of a title bar: the left side's profile running up into the
-// top edge along a mitre, the title to its right.
+// top edge along a mitre, the title to its right. The title text starts
+// right after this piece, so it is a little wider than the side.
 Picture TitleLeft(const char* name, const BarLook& title) {
-  return PixelPiece(name, 8, kTitleBarHeight, [&](int32_t c, int32_t r) {
+  return PixelPiece(name, kFrameThickness + 4, kTitleBarHeight, [&](int32_t c, int32_t r) {
     Colour corner;
     if (RoundTopCorner(c, r, corner)) return corner;
     if (c < kFrameThickness && r >= c) return kLeftProfile[c];
