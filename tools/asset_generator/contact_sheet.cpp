@@ -105,7 +105,10 @@ bool RenderContactSheet(const std::string& game_folder, const std::string& png_p
 
   pictures::ClearTransparentColour();
   Show("snake3", 16, 38);
-  Label("snake3.jpg (splash)", 16, 642);
+  // The row start-up writes 45 pixels above the splash's bottom edge.
+  UseFont(32, false);
+  WriteCentred("Kelvo v0.81", 16 + kSplashWidth / 2, 38 + kSplashHeight - 45, Rgb(255, 255, 255));
+  Label("snake3.jpg (splash), with the version row start-up writes on it", 16, 642);
 
   constexpr int32_t kRight = 846;
   for (int32_t i = 0; i < 3; ++i) {
