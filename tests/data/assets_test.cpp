@@ -164,9 +164,9 @@ TEST_F(AssetsTest, StatusPicturesAndMenuButtonsLoadSideBySideWhole) {
   }
 }
 
-// The menu places its buttons by their widths (Parts of the game rely on it):
-// with the chosen sizes the column of three stands in the middle of common
-// screens, and the status pictures fit left of the 700-pixel arena.
+// The menu places its buttons by their widths, not their heights: with the
+// chosen sizes the column of three stands in the middle of common screens,
+// and the status pictures fit left of the 700-pixel arena.
 TEST_F(AssetsTest, PictureSizesSuitTheScreensTheyAreShownOn) {
   const int32_t w = assets::kButtonWidth - 1, h = assets::kButtonHeight - 1;
   for (int32_t screen_height : {600, 768, 1080, 1200}) {
