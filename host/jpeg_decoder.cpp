@@ -1,5 +1,6 @@
 #include "host/jpeg_decoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -47,10 +48,12 @@ void EmitMessage(j_common_ptr info, int level) {
 void OutputNothing(j_common_ptr) {}
 
 // Where decoded rows go: prepare is told the picture's size and returns the
-// address of row 0 and the distance between rows, or null to refuse it.
+// address of row 0 and the distance between rows, or null to refuse it;
+// finish, when there is one, is given each batch of rows once decoded.
 struct RowTarget {
   J_COLOR_SPACE colour_space;
   uint8_t* (*prepare)(void* context, int32_t width, int32_t height, size_t& pitch);
+  void (*finish)(uint8_t* first_row, size_t pitch, JDIMENSION count);
   void* context;
 };
 
@@ -82,9 +85,15 @@ bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  // A few rows per call, each batch handed to finish while it is in the cache.
+  constexpr JDIMENSION kBatch = 16;
+  JSAMPROW batch[kBatch];
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rows + pitch * info.output_scanline;
-    jpeg_read_scanlines(&info, &row, 1);
+    const JDIMENSION first = info.output_scanline;
+    const JDIMENSION wanted = std::min(kBatch, info.output_height - first);
+    for (JDIMENSION i = 0; i < wanted; ++i) batch[i] = rows + pitch * (first + i);
+    const JDIMENSION got = jpeg_read_scanlines(&info, batch, wanted);
+    if (target.finish != nullptr) target.finish(batch[0], pitch, got);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
@@ -115,6 +124,14 @@ uint8_t* PrepareSurface(void* context, int32_t width, int32_t height, size_t& pi
   return reinterpret_cast<uint8_t*>(SurfacePixels(target->surface));
 }
 
+// Red, green, blue and a filler byte is 0xXXBBGGRR read as one
+// little-endian value; the filler is cleared here.
+void ClearFillerBytes(uint8_t* first_row, size_t pitch, JDIMENSION count) {
+  Pixel* pixels = reinterpret_cast<Pixel*>(first_row);
+  const size_t total = pitch / sizeof(Pixel) * count;
+  for (size_t i = 0; i < total; ++i) pixels[i] &= 0x00FFFFFFu;
+}
+
 struct RgbTarget {
   std::vector<uint8_t>* rgb;
   int32_t width = 0;
@@ -136,16 +153,11 @@ SurfaceHandle LoadJPEG(const std::string& file_name) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(file_name, bytes)) return kNoSurface;
   SurfaceTarget target;
-  // Red, green, blue and a filler byte is 0xXXBBGGRR read as one
-  // little-endian value; the filler is cleared afterwards.
-  const RowTarget rows{JCS_EXT_RGBX, PrepareSurface, &target};
+  const RowTarget rows{JCS_EXT_RGBX, PrepareSurface, ClearFillerBytes, &target};
   if (!DecodeBytes(bytes.data(), bytes.size(), rows)) {
     if (target.surface != kNoSurface) DeleteSurface(target.surface);
     return kNoSurface;
   }
-  Pixel* pixels = SurfacePixels(target.surface);
-  const size_t count = static_cast<size_t>(SurfaceWidth(target.surface)) * SurfaceHeight(target.surface);
-  for (size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFFu;
   return target.surface;
 }
 
@@ -154,7 +166,7 @@ bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(file_name, bytes)) return false;
   RgbTarget target{&rgb};
-  const RowTarget rows{JCS_RGB, PrepareRgb, &target};
+  const RowTarget rows{JCS_RGB, PrepareRgb, nullptr, &target};
   if (!DecodeBytes(bytes.data(), bytes.size(), rows)) return false;
   width = target.width;
   height = target.height;

@@ -119,81 +119,75 @@ constexpr std::array<uint8_t, 256> MakeByteClasses() {
 
 constexpr std::array<uint8_t, 256> kByteClasses = MakeByteClasses();
 
-// Arguments of a stream command. Only the first three are used; later ones
-// all land in the spare slot, so any number of separators is harmless. Values
-// past the 32-bit range stop growing and read as the largest integer.
-struct StreamArguments {
-  uint64_t value[4] = {0, 0, 0, 0};
-  int32_t index = 0;
-  void Next() { index += index < 3 ? 1 : 0; }
-  int32_t operator[](int32_t i) const {
-    return static_cast<int32_t>(std::min<uint64_t>(value[i], static_cast<uint64_t>(INT32_MAX)));
-  }
+// A place in the file's bytes, kept in registers while the stream is read.
+struct StreamCursor {
+  const uint8_t* at;
+  const uint8_t* end;
 };
 
 constexpr uint64_t kNumberLimit = uint64_t{1} << 31;
 
-// What ended a stream command: the next command's letter, "}", or the end of
-// the file. Stored as the byte, or -1 for the end of the file.
+// Arguments of a stream command. Only the first three are used; later ones
+// all land in the spare slot, so any number of separators is harmless. Values
+// past the 32-bit range stop growing and read as the largest integer.
+struct StreamArguments {
+  int32_t first = 0, second = 0, third = 0;
+  int32_t count = 0;
+  void Close(uint64_t number) {
+    const int32_t value = static_cast<int32_t>(std::min<uint64_t>(number, INT32_MAX));
+    if (count == 0) {
+      first = value;
+    } else if (count == 1) {
+      second = value;
+    } else if (count == 2) {
+      third = value;
+    }
+    count += count < 3 ? 1 : 0;
+  }
+};
+
+// What ended a stream command: the next command's letter or "}" as its byte,
+// or the end of the file.
 constexpr int kFileEnded = -1;
 
 // "c" and "p": runs of digits, "," between arguments, anything else ignored.
 template <bool kVersion2>
-int ReadDecimalArguments(StreamArguments& arguments) {
-  ApsFile& f = aps_file;
-  const uint8_t* bytes = f.bytes.get();
-  size_t position = f.position;
-  const size_t size = f.size;
-  int ending = kFileEnded;
-  uint64_t value = 0;
-  while (position < size) {
-    const uint8_t b = bytes[position++];
-    const uint8_t kind = kByteClasses[b];
-    if (kind == kDigit) {
-      if (value < kNumberLimit) value = value * 10u + static_cast<uint64_t>(b - '0');
-    } else if (kind == kComma) {
-      arguments.value[arguments.index] = value;
-      arguments.Next();
-      value = 0;
-    } else if (kind == kColourLetter || kind == kPixelLetter || kind == kEnd ||
-               (kVersion2 && kind == kSumLetter)) {
-      ending = b;
-      break;
+int ReadDecimalArguments(StreamCursor& cursor, StreamArguments& arguments) {
+  uint64_t number = 0;
+  while (cursor.at < cursor.end) {
+    const uint8_t b = *cursor.at++;
+    const uint32_t digit = static_cast<uint32_t>(b) - '0';
+    if (digit < 10) {
+      if (number < kNumberLimit) number = number * 10 + digit;
+    } else if (b == ',') {
+      arguments.Close(number);
+      number = 0;
+    } else if (const uint8_t kind = kByteClasses[b]; kind >= kColourLetter && (kVersion2 || kind != kSumLetter)) {
+      arguments.Close(number);
+      return b;
     }
   }
-  arguments.value[arguments.index] = value;
-  f.position = position;
-  return ending;
+  return kFileEnded;
 }
 
 // "i": every byte but the separator and the terminators adds its value.
-int ReadByteSumArguments(StreamArguments& arguments) {
-  ApsFile& f = aps_file;
-  const uint8_t* bytes = f.bytes.get();
-  size_t position = f.position;
-  const size_t size = f.size;
-  int ending = kFileEnded;
-  uint64_t value = 0;
-  while (position < size) {
-    const uint8_t b = bytes[position++];
+int ReadByteSumArguments(StreamCursor& cursor, StreamArguments& arguments) {
+  uint64_t number = 0;
+  while (cursor.at < cursor.end) {
+    const uint8_t b = *cursor.at++;
     const uint8_t kind = kByteClasses[b];
-    if (kind == kDigit || kind == kOther) {
-      value += b;
+    if (kind <= kDigit) {
+      number += b;
     } else if (kind == kComma) {
-      arguments.value[arguments.index] = value;
-      arguments.Next();
-      value = 0;
+      arguments.Close(number);
+      number = 0;
     } else {
-      ending = b;
-      break;
+      arguments.Close(number);
+      return b;
     }
   }
-  arguments.value[arguments.index] = value;
-  f.position = position;
-  return ending;
+  return kFileEnded;
 }
-
-Colour StreamColour(const StreamArguments& a) { return platform::MakeColour(a[0], a[1], a[2]); }
 
 // The pixel stream of "aps1" and "aps2". The end of the file ends the picture
 // wherever it comes; a command it cuts off is dropped, since its last number
@@ -201,6 +195,7 @@ Colour StreamColour(const StreamArguments& a) { return platform::MakeColour(a[0]
 template <bool kVersion2>
 void ReadPixelStream() {
   ApsFile& f = aps_file;
+  StreamCursor cursor{f.bytes.get() + f.position, f.bytes.get() + f.size};
   const int64_t load_x = LoadX(), load_y = LoadY();
   Colour pen = PenColour();
   int look_ahead = kFileEnded;
@@ -208,27 +203,28 @@ void ReadPixelStream() {
     int command = look_ahead;
     look_ahead = kFileEnded;
     if (command == kFileEnded) {
-      if (f.position >= f.size) break;
-      command = f.bytes[f.position++];
+      if (cursor.at == cursor.end) break;
+      command = *cursor.at++;
     }
     const uint8_t kind = kByteClasses[static_cast<uint8_t>(command)];
     if (kind == kEnd) break;
     if (kind == kColourLetter || kind == kPixelLetter || (kVersion2 && kind == kSumLetter)) {
       StreamArguments arguments;
-      const int ending = kind == kSumLetter ? ReadByteSumArguments(arguments)
-                                            : ReadDecimalArguments<kVersion2>(arguments);
+      const int ending = kind == kSumLetter ? ReadByteSumArguments(cursor, arguments)
+                                            : ReadDecimalArguments<kVersion2>(cursor, arguments);
       if (ending == kFileEnded) break;
       if (kind == kColourLetter) {
-        pen = StreamColour(arguments);
-        SetPenColour(pen);
+        pen = platform::MakeColour(arguments.first, arguments.second, arguments.third);
       } else {
-        SetPictureCell(load_x + arguments[0], load_y + arguments[1], pen);
+        SetPictureCell(load_x + arguments.first, load_y + arguments.second, pen);
       }
       if (ending == '}') break;
       look_ahead = ending;
     }
-    if (AtEndOfFile()) break;
+    if (cursor.at == cursor.end || *cursor.at == kEndOfFileMark) break;
   }
+  SetPenColour(pen);
+  f.position = static_cast<size_t>(cursor.at - f.bytes.get());
 }
 
 // The bracketed header of "aps1" and "aps2", up to "&". Each command is

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/file_paths.h"
 #include "host/jpeg_decoder.h"
 #include "toolkit/pictures/picture_store.h"
@@ -31,6 +35,42 @@ bool ReadFileBytes(const std::string& file_name, std::vector<uint8_t>& bytes) {
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
   std::fclose(file);
   return true;
+}
+
+// Copies rows x columns pixels, row-major from source (rows pitch apart),
+// into store columns starting at column (columns kMemoryHeight apart).
+void CopyBand(const host::Pixel* source, int64_t pitch, int64_t rows, Colour* column, int64_t columns) {
+  int64_t i = 0;
+#if defined(__SSE2__)
+  // Four rows of four pixels at a time, turned into four columns of four cells.
+  const int64_t rows_by_four = rows & ~int64_t{3};
+  for (; i + 4 <= columns; i += 4) {
+    Colour* cells = column + i * kMemoryHeight;
+    for (int64_t r = 0; r < rows_by_four; r += 4) {
+      const host::Pixel* s = source + r * pitch + i;
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pitch));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 2 * pitch));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * pitch));
+      const __m128i ab_low = _mm_unpacklo_epi32(a, b);
+      const __m128i ab_high = _mm_unpackhi_epi32(a, b);
+      const __m128i cd_low = _mm_unpacklo_epi32(c, d);
+      const __m128i cd_high = _mm_unpackhi_epi32(c, d);
+      Colour* t = cells + r;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_unpacklo_epi64(ab_low, cd_low));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + kMemoryHeight), _mm_unpackhi_epi64(ab_low, cd_low));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 2 * kMemoryHeight), _mm_unpacklo_epi64(ab_high, cd_high));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 3 * kMemoryHeight), _mm_unpackhi_epi64(ab_high, cd_high));
+    }
+    for (int64_t r = rows_by_four; r < rows; ++r) {
+      for (int64_t k = 0; k < 4; ++k) cells[k * kMemoryHeight + r] = source[r * pitch + i + k];
+    }
+  }
+#endif
+  for (; i < columns; ++i) {
+    Colour* cells = column + i * kMemoryHeight;
+    for (int64_t r = 0; r < rows; ++r) cells[r] = source[r * pitch + i];
+  }
 }
 
 int32_t SaturatedSum(int64_t a, int64_t b) {
@@ -83,16 +123,14 @@ void CaptureBitmap(host::SurfaceHandle bitmap, int32_t width, int32_t height) {
   const int64_t j1 = std::max<int64_t>(1, 1 - load_y);
   const int64_t j2 = std::min<int64_t>({height, host::SurfaceHeight(bitmap), kMemoryHeight - load_y});
   Colour* memory = Store().memory.data();
-  // The bitmap runs by rows, the store by columns: copy in strips of columns
-  // so both sides are walked a cache line at a time.
-  constexpr int64_t kStrip = 16;
-  for (int64_t strip = i1; strip <= i2; strip += kStrip) {
-    const int64_t strip_end = std::min(strip + kStrip - 1, i2);
-    for (int64_t j = j1; j <= j2; ++j) {
-      const host::Pixel* source = pixels + (j - 1) * pitch;
-      Colour* cell = memory + (load_x + strip - 1) * kMemoryHeight + (load_y + j - 1);
-      for (int64_t i = strip; i <= strip_end; ++i, cell += kMemoryHeight) *cell = source[i - 1];
-    }
+  // The bitmap runs by rows, the store by columns: take a band of rows at a
+  // time, so each row is read in order and each column gets a whole cache
+  // line of adjacent cells.
+  constexpr int64_t kBand = 16;
+  for (int64_t band = j1; band <= j2; band += kBand) {
+    const int64_t rows = std::min(kBand, j2 - band + 1);
+    CopyBand(pixels + (band - 1) * pitch + (i1 - 1), pitch, rows,
+             memory + (load_x + i1 - 1) * kMemoryHeight + (load_y + band - 1), i2 - i1 + 1);
   }
   host::DeleteSurface(bitmap);
 }
