@@ -26,7 +26,7 @@ void Put32(Bytes& b, uint32_t v) {
 }
 
 // A bitmap entry; rows are given top row first, as they look.
-struct BitmapSpec {
+struct BitmapPicture {
   int32_t width = 3;
   int32_t height = 2;
   uint16_t bits = 24;
@@ -38,7 +38,7 @@ struct BitmapSpec {
   bool with_mask = true;
 };
 
-Bytes BitmapEntry(const BitmapSpec& s) {
+Bytes BitmapEntry(const BitmapPicture& s) {
   Bytes b;
   Put32(b, 40);
   Put32(b, static_cast<uint32_t>(s.width));
@@ -120,7 +120,7 @@ const std::vector<uint8_t> kMask = {0, 1, 0, 1, 0, 1};
 
 struct BitmapCase {
   const char* what;
-  BitmapSpec spec;
+  BitmapPicture picture;
   std::vector<uint32_t> expected;
 };
 
@@ -150,7 +150,7 @@ std::vector<BitmapCase> BitmapCases() {
 
 TEST(CursorFileTest, DecodesEveryBitmapDepthWithItsMask) {
   for (const BitmapCase& c : BitmapCases()) {
-    const Bytes file = CursorFile({{3, 2, 2, 1, BitmapEntry(c.spec)}});
+    const Bytes file = CursorFile({{3, 2, 2, 1, BitmapEntry(c.picture)}});
     host::CursorImage image;
     ASSERT_TRUE(host::DecodeCursorFile(file.data(), file.size(), image)) << c.what;
     EXPECT_EQ(image.width, 3) << c.what;
@@ -179,7 +179,7 @@ TEST(CursorFileTest, DecodesAPngEntryWithItsHotSpot) {
 }
 
 TEST(CursorFileTest, HotSpotOutsideThePictureIsKeptOnIt) {
-  const Bytes file = CursorFile({{3, 2, 40, 9, BitmapEntry(BitmapCases()[3].spec)}});
+  const Bytes file = CursorFile({{3, 2, 40, 9, BitmapEntry(BitmapCases()[3].picture)}});
   host::CursorImage image;
   ASSERT_TRUE(host::DecodeCursorFile(file.data(), file.size(), image));
   EXPECT_EQ(image.hot_x, 2);
@@ -187,7 +187,7 @@ TEST(CursorFileTest, HotSpotOutsideThePictureIsKeptOnIt) {
 }
 
 TEST(CursorFileTest, EveryCutShortFileIsRefused) {
-  const Bytes bitmap_file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[1].spec)}});
+  const Bytes bitmap_file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[1].picture)}});
   const Bytes png_file = ReadFixture("cursor_png.cur");
   for (const Bytes* whole : {&bitmap_file, &png_file}) {
     for (size_t length = 0; length < whole->size(); ++length) {
@@ -201,8 +201,8 @@ TEST(CursorFileTest, EveryCutShortFileIsRefused) {
 }
 
 TEST(CursorFileTest, PicksThePictureClosestTo32AndSkipsBrokenOnes) {
-  BitmapSpec small = BitmapCases()[3].spec;
-  BitmapSpec large = small;
+  BitmapPicture small = BitmapCases()[3].picture;
+  BitmapPicture large = small;
   large.pixels = {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606};
   large.mask = {0, 0, 0, 0, 0, 0};
   Bytes broken = BitmapEntry(large);
@@ -220,7 +220,7 @@ TEST(CursorFileTest, PicksThePictureClosestTo32AndSkipsBrokenOnes) {
 }
 
 TEST(CursorFileTest, RefusesWhatIsNotAUsableCursor) {
-  BitmapSpec base = BitmapCases()[2].spec;
+  BitmapPicture base = BitmapCases()[2].picture;
   struct Case {
     const char* what;
     Bytes file;
@@ -228,7 +228,7 @@ TEST(CursorFileTest, RefusesWhatIsNotAUsableCursor) {
   std::vector<Case> cases;
   cases.push_back({"icon type", CursorFile({{3, 2, 0, 0, BitmapEntry(base)}}, 1)});
   cases.push_back({"no pictures", CursorFile({})});
-  BitmapSpec s = base;
+  BitmapPicture s = base;
   s.compression = 1;
   cases.push_back({"compressed", CursorFile({{3, 2, 0, 0, BitmapEntry(s)}})});
   s = base;
@@ -237,7 +237,7 @@ TEST(CursorFileTest, RefusesWhatIsNotAUsableCursor) {
   s = base;
   s.bits = 16;
   cases.push_back({"16 bits", CursorFile({{3, 2, 0, 0, BitmapEntry(s)}})});
-  s = BitmapCases()[3].spec;
+  s = BitmapCases()[3].picture;
   s.with_mask = false;
   cases.push_back({"24 bits without its mask", CursorFile({{3, 2, 0, 0, BitmapEntry(s)}})});
   Bytes wide = BitmapEntry(base);
@@ -253,11 +253,27 @@ TEST(CursorFileTest, RefusesWhatIsNotAUsableCursor) {
   }
 }
 
+TEST(CursorFileTest, FilesLargerThanAnyCursorAreNotRead) {
+  char folder[] = "/tmp/kelvo_cursor_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/huge.cur";
+  Bytes file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[0].picture)}});
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                              static_cast<std::streamsize>(file.size()));
+  host::CursorImage image;
+  EXPECT_TRUE(host::ReadCursorFile(path, image));
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(host::kMaxCursorFileBytes) + 1), 0);
+  EXPECT_FALSE(host::ReadCursorFile(path, image));
+  EXPECT_TRUE(image.argb.empty());
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
 TEST(CursorFileTest, ReadsAFileWhoseNameDiffersInCase) {
   char folder[] = "/tmp/kelvo_cursor_XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string path = std::string(folder) + "/Arrow.CUR";
-  const Bytes file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[0].spec)}});
+  const Bytes file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[0].picture)}});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                               static_cast<std::streamsize>(file.size()));
   host::CursorImage image;
