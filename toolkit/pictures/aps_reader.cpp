@@ -127,9 +127,9 @@ struct StreamCursor {
 
 constexpr uint64_t kNumberLimit = uint64_t{1} << 31;
 
-// Arguments of a stream command. Only the first three are used; later ones
-// all land in the spare slot, so any number of separators is harmless. Values
-// past the 32-bit range stop growing and read as the largest integer.
+// Arguments of a stream command. Only the first three are kept; later ones
+// are read and dropped, so any number of separators is harmless. Values past
+// the 32-bit range stop growing and read as the largest integer.
 struct StreamArguments {
   int32_t first = 0, second = 0, third = 0;
   int32_t count = 0;
