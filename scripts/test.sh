@@ -11,21 +11,26 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# fontconfig and the display libraries keep a few allocations until exit by
+# design; leak reports on them would drown real faults, so only memory errors
+# and undefined behaviour are fatal here (the build runs the asset generator too).
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_FUZZ=ON -DKELVO_BENCH=OFF
-  cmake --build build-fuzz -j "$jobs"
+  targets=$(for src in fuzz/*_fuzz.cpp; do basename "$src" .cpp; done)
+  # shellcheck disable=SC2086
+  cmake --build build-fuzz -j "$jobs" --target $targets
   for src in fuzz/*_fuzz.cpp; do
     name=$(basename "$src" .cpp)
     corpus="fuzz/corpus/$name"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
     echo "fuzzing $name"
-    ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$name" -runs=20000 -max_len=65536 -seed=1 "$work"
+    "build-fuzz/fuzz/$name" -runs=20000 -max_len=65536 -seed=1 "$work"
     rm -rf "$work"
   done
 fi
