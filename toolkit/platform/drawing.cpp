@@ -89,8 +89,35 @@ void PutPixelFast(int32_t x, int32_t y, Colour colour) {
 
 Colour PixelAt(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }
 
+namespace {
+
+// The pixels [from, to) or (to, from] of a one-pixel line along one axis, as a
+// half-open range; empty when the two ends meet.
+void AxisRange(int32_t from, int32_t to, int64_t& first, int64_t& end) {
+  first = from < to ? from : int64_t{to} + 1;
+  end = from < to ? to : int64_t{from} + 1;
+  if (from == to) end = first;
+}
+
+int32_t ClampForFill(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -1, INT32_MAX)); }
+
+}  // namespace
+
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
+  if (MainWindowState().pen_width <= 1 && (x1 == x2 || y1 == y2)) {
+    // Straight one-pixel lines are filled as blocks: the arena and every frame
+    // are made of them.
+    int64_t first = 0, end = 0;
+    if (y1 == y2) {
+      AxisRange(x1, x2, first, end);
+      if (first < end) host::FillRectangle(Surface(), ClampForFill(first), y1, ClampForFill(end), ClampForFill(int64_t{y1} + 1), colour);
+    } else {
+      AxisRange(y1, y2, first, end);
+      if (first < end) host::FillRectangle(Surface(), x1, ClampForFill(first), ClampForFill(int64_t{x1} + 1), ClampForFill(end), colour);
+    }
+    return;
+  }
   host::DrawPenLine(Surface(), x1, y1, x2, y2, MainWindowState().pen_width, colour);
 }
 
@@ -108,6 +135,17 @@ void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
 
 void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour border, Colour fill) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
+  if (MainWindowState().pen_width <= 1) {
+    // One-pixel column lines from y1 towards y2, each without its end point,
+    // together cover this block: one fill instead of a line per column.
+    int64_t top = 0, bottom = 0;
+    AxisRange(y1, y2, top, bottom);
+    if (x1 <= x2 && top < bottom) {
+      host::FillRectangle(Surface(), x1, ClampForFill(top), ClampForFill(int64_t{x2} + 1), ClampForFill(bottom), fill);
+    }
+    DrawFrame(x1, y1, x2, y2, border);
+    return;
+  }
   // Columns further out than the pen reaches cannot touch the window: skip
   // them, so that a box spanning the whole coordinate range costs no more than
   // one spanning the window. 64-bit so that x2 at the top of the range ends.
