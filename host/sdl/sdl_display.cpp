@@ -115,6 +115,12 @@ bool InitVideo() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates the window is also a click in it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The picture is ours and changes in small areas: SDL's software renderer
+  // and the plain window framebuffer show it without loading a graphics
+  // driver, which would triple the program's memory. The environment may still
+  // ask for another renderer.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
     state.video_failed = true;
