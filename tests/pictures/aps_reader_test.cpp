@@ -1,15 +1,14 @@
 #include "toolkit/pictures/aps_reader.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "host/headless/script.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/scratch_folder.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 
@@ -18,7 +17,9 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr pic::Colour kUntouched = 0x00ABCDEF;
+using test_support::CellsWrittenOutside;
+using test_support::kUntouched;
+
 const pic::Colour kWhite = rp::MakeColour(255, 255, 255);
 const pic::Colour kRed = rp::MakeColour(255, 0, 0);
 const pic::Colour kGreen = rp::MakeColour(0, 255, 0);
@@ -33,18 +34,10 @@ class ApsReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset(1024, 768);
-    pic::ResetPictures();
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, kUntouched);
+    test_support::ResetPictureCells(kUntouched);
     pic::SetPenColour(kOldPen);
-    old_directory_ = std::filesystem::current_path();
-    char folder[] = "/tmp/aps_reader_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folder_ = folder;
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_directory_);
-    std::filesystem::remove_all(folder_);
+    ASSERT_TRUE(folder_.Make("aps_reader_test"));
+    ASSERT_TRUE(folder_.Enter());
   }
 
   static void WriteFile(const std::string& name, const std::string& bytes) {
@@ -58,20 +51,8 @@ class ApsReaderTest : public ::testing::Test {
   }
   // The last row's descriptor, as the loader registered it.
   static std::string LastDescriptor() { return pic::PictureDescriptor(pic::PictureCount()); }
-  // Cells outside [x1, x2] x [y1, y2] that were written.
-  static int CellsWrittenOutside(int x1, int y1, int x2, int y2) {
-    int written = 0;
-    for (int x = 1; x <= pic::kMemoryWidth; ++x) {
-      for (int y = 1; y <= pic::kMemoryHeight; ++y) {
-        const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
-        if (!inside && pic::GetPictureCell(x, y) != kUntouched) ++written;
-      }
-    }
-    return written;
-  }
 
-  std::filesystem::path old_directory_;
-  std::filesystem::path folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_F(ApsReaderTest, WorkedExampleGivesTwoRedPixelsOnWhite) {

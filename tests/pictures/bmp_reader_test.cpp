@@ -1,7 +1,5 @@
 #include "toolkit/pictures/bmp_reader.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <vector>
 
 #include "host/headless/script.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/scratch_folder.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 
@@ -19,7 +19,8 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr pic::Colour kUntouched = 0x00ABCDEF;
+using test_support::CellsWrittenOutside;
+using test_support::kUntouched;
 
 struct Rgb {
   uint8_t r, g, b;
@@ -66,16 +67,13 @@ class BmpReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset(1024, 768);
-    pic::ResetPictures();
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, kUntouched);
-    char folder[] = "/tmp/bmp_reader_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folder_ = folder;
+    test_support::ResetPictureCells(kUntouched);
+    ASSERT_TRUE(scratch_.Make("bmp_reader_test"));
+    folder_ = scratch_.Path();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::string path = (folder_ / name).string();
+    const std::string path = scratch_.File(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -93,17 +91,8 @@ class BmpReaderTest : public ::testing::Test {
       for (int y = 1; y <= pic::kBmpMaxHeight; ++y) pic::SetBmpPixel(x, y, c);
     }
   }
-  static int CellsWrittenOutside(int x1, int y1, int x2, int y2) {
-    int written = 0;
-    for (int x = 1; x <= pic::kMemoryWidth; ++x) {
-      for (int y = 1; y <= pic::kMemoryHeight; ++y) {
-        const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
-        if (!inside && pic::GetPictureCell(x, y) != kUntouched) ++written;
-      }
-    }
-    return written;
-  }
 
+  test_support::ScratchFolder scratch_;
   std::filesystem::path folder_;
 };
 

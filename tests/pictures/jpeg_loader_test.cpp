@@ -1,7 +1,5 @@
 #include "toolkit/pictures/jpeg_loader.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +12,9 @@
 
 #include "host/headless/script.h"
 #include "host/jpeg_encoder.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_window.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/main_window.h"
@@ -23,7 +24,9 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr pic::Colour kUntouched = 0x00ABCDEF;
+using test_support::CellsWrittenOutside;
+using test_support::kUntouched;
+
 // How far a decoded channel may stray from the colour that was encoded.
 constexpr int kTolerance = 6;
 
@@ -67,23 +70,18 @@ std::vector<host::Pixel> Gradient(int32_t w, int32_t h) {
 class JpegLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("JpegTest", 800, 600, 0));
-    pic::ResetPictures();
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, kUntouched);
-    char folder[] = "/tmp/jpeg_loader_test_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folder_ = folder;
+    ASSERT_TRUE(test_support::OpenFreshWindow({.name = "JpegTest", .width = 800, .height = 600}));
+    test_support::ResetPictureCells(kUntouched);
+    ASSERT_TRUE(folder_.Make("jpeg_loader_test"));
     old_directory_ = std::filesystem::current_path();
   }
+  // Some tests read the fixtures from their own folder.
   void TearDown() override {
     rp::CloseMainWindow();
     std::filesystem::current_path(old_directory_);
-    std::filesystem::remove_all(folder_);
   }
 
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return folder_.File(name); }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(Path(name), std::ios::binary) << bytes;
     return Path(name);
@@ -106,18 +104,8 @@ class JpegLoaderTest : public ::testing::Test {
     ASSERT_EQ(pic::JpegWidth(), w);
     ASSERT_EQ(pic::JpegHeight(), h);
   }
-  static int CellsWrittenOutside(int x1, int y1, int x2, int y2) {
-    int written = 0;
-    for (int x = 1; x <= pic::kMemoryWidth; ++x) {
-      for (int y = 1; y <= pic::kMemoryHeight; ++y) {
-        const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
-        if (!inside && pic::GetPictureCell(x, y) != kUntouched) ++written;
-      }
-    }
-    return written;
-  }
 
-  std::filesystem::path folder_;
+  test_support::ScratchFolder folder_;
   std::filesystem::path old_directory_;
 };
 

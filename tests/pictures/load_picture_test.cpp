@@ -1,17 +1,16 @@
 #include "toolkit/pictures/load_picture.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "host/headless/script.h"
 #include "host/jpeg_encoder.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_window.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/main_window.h"
@@ -31,21 +30,11 @@ constexpr host::Pixel kGround = 0x00404040;
 class LoadPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("LoadTest", 800, 600, 0));
-    pic::ResetPictures();
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, 0);
+    ASSERT_TRUE(test_support::OpenFreshWindow({.name = "LoadTest", .width = 800, .height = 600}));
+    test_support::ResetPictureCells(0);
     pic::PictureDrawingState() = pic::DrawingState{};
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/load_picture_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
+    ASSERT_TRUE(directory_.Make("load_picture_test"));
+    ASSERT_TRUE(directory_.Enter());
   }
 
   static void WriteFile(const std::string& name, const std::string& bytes) {
@@ -81,8 +70,7 @@ class LoadPictureTest : public ::testing::Test {
     WriteFile(name, bytes);
   }
 
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  test_support::ScratchFolder directory_;
 };
 
 constexpr const char* kWorkedExample = "*=aps1*[BK(255,255,255)][LENGTH(3)][WIDTH(2)]&c255,0,0p1,1p3,2}";

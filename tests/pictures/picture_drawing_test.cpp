@@ -8,6 +8,8 @@
 
 #include "host/headless/script.h"
 #include "host/surface.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/test_window.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
@@ -22,17 +24,16 @@ constexpr pic::Colour kRed = 0x000000FF;
 constexpr pic::Colour kGreen = 0x0000FF00;
 constexpr pic::Colour kBlue = 0x00FF0000;
 
+using test_support::LoadLikeAps;
+using test_support::LoadLikeBmp;
+
 class PictureDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("DrawTest", 800, 600, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.name = "DrawTest", .width = 800, .height = 600}));
     ASSERT_EQ(rp::WindowWidth(), 800);
     ASSERT_EQ(rp::WindowHeight(), 600);
-    pic::ResetPictures();
-    // Reset keeps columns beyond 512; start every test from an empty grid.
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, 0);
+    test_support::ResetPictureCells(0);
     pic::EndBackBuffer();
     pic::PictureDrawingState() = pic::DrawingState{};
     FillWindow(kGround);
@@ -44,26 +45,6 @@ class PictureDrawingTest : public ::testing::Test {
   }
   static host::Pixel At(int32_t x, int32_t y) { return headless::WindowPixel(x, y); }
 
-  // w x h cells at the load position, registered as the APS loader does.
-  static void LoadLikeAps(const std::string& name, int32_t w, int32_t h,
-                          const std::function<pic::Colour(int32_t, int32_t)>& colour) {
-    const int32_t lx = pic::GetLoadX();
-    const int32_t ly = pic::GetLoadY();
-    for (int32_t i = 1; i <= w; ++i) {
-      for (int32_t j = 1; j <= h; ++j) pic::SetPictureCell(lx + i, ly + j, colour(i, j));
-    }
-    pic::RegisterPicture(name, lx, ly, lx + w, ly + h);
-  }
-  // As the BMP and JPEG loaders do.
-  static void LoadLikeBmp(const std::string& name, int32_t w, int32_t h,
-                          const std::function<pic::Colour(int32_t, int32_t)>& colour) {
-    const int32_t lx = pic::GetLoadX();
-    const int32_t ly = pic::GetLoadY();
-    for (int32_t i = 1; i <= w; ++i) {
-      for (int32_t j = 1; j <= h; ++j) pic::SetPictureCell(lx + i, ly + j, colour(i, j));
-    }
-    pic::RegisterPicture(name, lx + 1, ly + 1, lx + w, ly + h);
-  }
   static pic::Colour Distinct(int32_t i, int32_t j) { return static_cast<pic::Colour>(0x00100000 + i * 256 + j); }
 
   // Every pixel of [x1, x2] x [y1, y2] against an expectation, with margins

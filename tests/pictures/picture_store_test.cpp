@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/headless/script.h"
+#include "tests/support/picture_cells.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/main_window.h"
 
 namespace rp = revarovid::platform;
@@ -15,35 +17,21 @@ namespace {
 class PictureStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("StoreTest", 800, 600, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.name = "StoreTest", .width = 800, .height = 600}));
     ASSERT_EQ(rp::WindowWidth(), 800);
     ASSERT_EQ(rp::WindowHeight(), 600);
-    pic::ResetPictures();
-    // Reset keeps columns beyond 512; start every test from an empty grid.
-    pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, 0);
+    test_support::ResetPictureCells(0);
   }
 
   // Paints w x h cells at the load position with colours that tell cells
   // apart, and registers them as the APS loader does.
   static void LoadLikeAps(const std::string& name, int32_t w, int32_t h) {
-    const int32_t lx = pic::GetLoadX();
-    const int32_t ly = pic::GetLoadY();
-    for (int32_t i = 1; i <= w; ++i) {
-      for (int32_t j = 1; j <= h; ++j) pic::SetPictureCell(lx + i, ly + j, CellColour(i, j));
-    }
     pic::SetLastWidth(w);
     pic::SetLastHeight(h);
-    pic::RegisterPicture(name, lx, ly, lx + w, ly + h);
+    test_support::LoadLikeAps(name, w, h, CellColour);
   }
   static void LoadLikeBmp(const std::string& name, int32_t w, int32_t h) {
-    const int32_t lx = pic::GetLoadX();
-    const int32_t ly = pic::GetLoadY();
-    for (int32_t i = 1; i <= w; ++i) {
-      for (int32_t j = 1; j <= h; ++j) pic::SetPictureCell(lx + i, ly + j, CellColour(i, j));
-    }
-    pic::RegisterPicture(name, lx + 1, ly + 1, lx + w, ly + h);
+    test_support::LoadLikeBmp(name, w, h, CellColour);
   }
   static pic::Colour CellColour(int32_t i, int32_t j) { return static_cast<pic::Colour>(0x10000 + i * 256 + j); }
 };

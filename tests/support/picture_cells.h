@@ -1,0 +1,31 @@
+#pragma once
+// The picture store's cells as tests prepare and check them.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "toolkit/pictures/picture_store.h"
+
+namespace test_support {
+
+// A colour no test file holds: cells filled with it show what a load wrote.
+constexpr revarovid::pictures::Colour kUntouched = 0x00ABCDEF;
+
+// Forgets every picture and fills the whole grid: the store's reset keeps
+// columns beyond 512.
+void ResetPictureCells(revarovid::pictures::Colour fill);
+
+// How many cells outside [x1, x2] x [y1, y2] no longer hold kUntouched.
+int CellsWrittenOutside(int x1, int y1, int x2, int y2);
+
+// The colour of a picture's cell (i, j), both counted from 1.
+using CellColours = std::function<revarovid::pictures::Colour(int32_t i, int32_t j)>;
+
+// Paints w x h cells right of and below the load position and registers them
+// as the APS loader does.
+void LoadLikeAps(const std::string& name, int32_t w, int32_t h, const CellColours& colour);
+// The same, registered as the BMP and JPEG loaders do: without the first
+// column and row.
+void LoadLikeBmp(const std::string& name, int32_t w, int32_t h, const CellColours& colour);
+
+}  // namespace test_support

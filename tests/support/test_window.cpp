@@ -1,0 +1,25 @@
+#include "tests/support/test_window.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/text_output.h"
+
+namespace rp = revarovid::platform;
+
+namespace test_support {
+
+bool OpenFreshWindow(const WindowSetup& setup) {
+  headless::Reset(setup.screen_width, setup.screen_height);
+  if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
+  rp::MainWindowState() = rp::WindowState{};
+  if (setup.reset_text) {
+    rp::ReleaseFont();
+    rp::TextOutputState() = rp::TextState{};
+  }
+  return rp::OpenMainWindow(setup.name, setup.width, setup.height, 0);
+}
+
+void FailOnExhaustedScript(const char* reason) { ADD_FAILURE() << reason; }
+
+}  // namespace test_support
