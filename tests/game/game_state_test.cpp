@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/script.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/drawing.h"
-#include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
 namespace rp = revarovid::platform;
@@ -21,9 +21,7 @@ class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override { OpenWindow(1024, 768); }
   void OpenWindow(int32_t width, int32_t height) {
-    headless::Reset(width, height);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.screen_width = width, .screen_height = height}));
     rp::SelectFont("arial", "greek", 16, 0, 0, 0);
     rp::SetTextCursor(0, 0);
   }

@@ -15,9 +15,9 @@
 
 #include "game/game_state.h"
 #include "host/headless/script.h"
-#include "toolkit/platform/main_window.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_window.h"
 
-namespace rp = revarovid::platform;
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,19 +58,10 @@ std::string JoinRows(const std::vector<std::string>& rows, const char* end = "\r
 class OptionsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow());
     kelvo::SetDefaults();
-    previous_ = fs::current_path();
-    char folder[] = "/tmp/kelvo_options_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    folder_ = folder;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
+    ASSERT_TRUE(folder_.Make("kelvo_options"));
+    ASSERT_TRUE(folder_.Enter());
   }
   // Memory that differs from the defaults in a few places.
   void ChangeMemory() {
@@ -90,8 +81,7 @@ class OptionsFileTest : public ::testing::Test {
     EXPECT_EQ(headless::MessageBoxes()[0].style, kStyle);
     EXPECT_EQ(headless::MessageBoxes()[0].text, text);
   }
-  fs::path previous_;
-  std::string folder_;
+  test_support::ScratchFolder folder_;
 };
 
 TEST_F(OptionsFileTest, DefaultsAreWrittenByteForByte) {

@@ -4,8 +4,8 @@
 
 #include "game/game_state.h"
 #include "host/headless/script.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
-#include "toolkit/platform/main_window.h"
 
 namespace rp = revarovid::platform;
 
@@ -16,15 +16,10 @@ using kelvo::Game;
 constexpr uint32_t kLeftArrow = 0x25, kUpArrow = 0x26, kRightArrow = 0x27, kDownArrow = 0x28;
 constexpr uint32_t kPause = 0x13, kEscape = 0x1B;
 
-void FailOnExhaustedScript(const char* reason) { ADD_FAILURE() << reason; }
-
 class PlayInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    headless::SetExhaustedHandler(FailOnExhaustedScript);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.on_exhausted = test_support::FailOnExhaustedScript}));
     rp::SetInputLanguage("english");
     kelvo::SetDefaults();
     Game().QuitRequested = false;

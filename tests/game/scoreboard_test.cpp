@@ -6,8 +6,8 @@
 
 #include "game/game_state.h"
 #include "host/headless/script.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/drawing.h"
-#include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
 namespace rp = revarovid::platform;
@@ -44,9 +44,7 @@ Bounds FindColour(host::Pixel colour, int32_t x1, int32_t y1, int32_t x2, int32_
 class ScoreboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow());
     rp::SelectFont("arial", "greek", 16, 0, 0, 0);
     kelvo::SetDefaults();
     rp::ClearWindow();
