@@ -1,24 +1,21 @@
 #include "toolkit/platform/keyboard_mouse.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "host/code_page.h"
 #include "host/headless/script.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/main_window.h"
 
 namespace rp = revarovid::platform;
 
 namespace {
-
-void FailOnExhaustedScript(const char* reason) { ADD_FAILURE() << reason; }
 
 std::string Utf8(const std::string& cp1253) {
   std::string out;
@@ -63,10 +60,7 @@ const char* const kGreekSmall[26] = {"α", "β", "ψ", "δ", "ε", "φ", "γ", "
 class KeyboardMouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    headless::SetExhaustedHandler(FailOnExhaustedScript);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.on_exhausted = test_support::FailOnExhaustedScript}));
     rp::SetInputLanguage("english");
     // Opening the window leaves messages of its own in the queue.
     while (!rp::PollKey().empty() || host::PeekMessage(spare_, host::kNoWindow, false)) {
@@ -242,16 +236,16 @@ TEST_F(KeyboardMouseTest, CursorPositionFollowsTheMouseAndMoves) {
 }
 
 TEST_F(KeyboardMouseTest, CursorShapesFromTheArrowAndFromFiles) {
-  char folder[] = "/tmp/kelvo_cursor_shape_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string good = std::string(folder) + "/Hand.cur";
-  const std::string broken = std::string(folder) + "/broken.cur";
+  test_support::ScratchFolder folder;
+  ASSERT_TRUE(folder.Make("kelvo_cursor_shape"));
+  const std::string good = folder.File("Hand.cur");
+  const std::string broken = folder.File("broken.cur");
   {
     std::ifstream in(std::string(KELVO_TEST_DATA) + "/cursor_png.cur", std::ios::binary);
     std::ofstream(good, std::ios::binary) << in.rdbuf();
     std::ofstream(broken, std::ios::binary) << "not a cursor";
   }
-  rp::SetCursorShape(std::string(folder) + "/hand.CUR");
+  rp::SetCursorShape(folder.File("hand.CUR"));
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kImage);
   EXPECT_EQ(headless::CursorImage().width, 4);
   EXPECT_EQ(headless::CursorImage().hot_x, 2);
@@ -263,12 +257,8 @@ TEST_F(KeyboardMouseTest, CursorShapesFromTheArrowAndFromFiles) {
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kNone);
   rp::SetCursorShape("ARROW");
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kArrow);
-  rp::SetCursorShape(std::string(folder) + "/missing.cur");
+  rp::SetCursorShape(folder.File("missing.cur"));
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kNone);
-
-  std::remove(good.c_str());
-  std::remove(broken.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "host/headless/script.h"
 #include "host/surface.h"
+#include "tests/support/test_window.h"
 
 namespace rp = revarovid::platform;
 
@@ -15,11 +16,8 @@ void CountExhausted(const char*) { ++g_exhausted; }
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
     g_exhausted = 0;
-    headless::SetExhaustedHandler(CountExhausted);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.on_exhausted = CountExhausted}));
   }
   void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, host::Pixel colour) {
     host::FillRectangle(rp::MainWindowSurface(), x1, y1, x2, y2, colour);

@@ -6,6 +6,7 @@
 
 #include "host/headless/script.h"
 #include "host/surface.h"
+#include "tests/support/test_window.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 
@@ -23,11 +24,7 @@ struct Box {
 class TextOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    rp::ReleaseFont();
-    rp::TextOutputState() = rp::TextState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.reset_text = true}));
   }
   void TearDown() override { rp::ReleaseFont(); }
 
