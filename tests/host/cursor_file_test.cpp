@@ -4,12 +4,12 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -254,9 +254,9 @@ TEST(CursorFileTest, RefusesWhatIsNotAUsableCursor) {
 }
 
 TEST(CursorFileTest, FilesLargerThanAnyCursorAreNotRead) {
-  char folder[] = "/tmp/kelvo_cursor_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/huge.cur";
+  test_support::ScratchFolder folder;
+  ASSERT_TRUE(folder.Make("kelvo_cursor"));
+  const std::string path = folder.File("huge.cur");
   Bytes file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[0].picture)}});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                               static_cast<std::streamsize>(file.size()));
@@ -265,14 +265,13 @@ TEST(CursorFileTest, FilesLargerThanAnyCursorAreNotRead) {
   ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(host::kMaxCursorFileBytes) + 1), 0);
   EXPECT_FALSE(host::ReadCursorFile(path, image));
   EXPECT_TRUE(image.argb.empty());
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 TEST(CursorFileTest, ReadsAFileWhoseNameDiffersInCase) {
-  char folder[] = "/tmp/kelvo_cursor_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/Arrow.CUR";
+  test_support::ScratchFolder scratch;
+  ASSERT_TRUE(scratch.Make("kelvo_cursor"));
+  const std::string folder = scratch.Path().string();
+  const std::string path = folder + "/Arrow.CUR";
   const Bytes file = CursorFile({{3, 2, 1, 1, BitmapEntry(BitmapCases()[0].picture)}});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                               static_cast<std::streamsize>(file.size()));
@@ -281,8 +280,6 @@ TEST(CursorFileTest, ReadsAFileWhoseNameDiffersInCase) {
   EXPECT_EQ(image.argb, BitmapCases()[0].expected);
   EXPECT_FALSE(host::ReadCursorFile(std::string(folder) + "/missing.cur", image));
   EXPECT_FALSE(host::ReadCursorFile(folder, image));  // a folder is no cursor file
-  std::remove(path.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

@@ -4,29 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class FilePathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/kelvo_paths_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    root_ = folder;
+    ASSERT_TRUE(folder_.Make("kelvo_paths"));
+    root_ = folder_.Path().string();
     ASSERT_EQ(mkdir((root_ + "/Resources").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((root_ + "/Resources/Pointers").c_str(), 0755), 0);
     std::ofstream(root_ + "/Resources/Pointers/Arrow.cur") << "x";
   }
-  void TearDown() override {
-    std::remove((root_ + "/Resources/Pointers/Arrow.cur").c_str());
-    rmdir((root_ + "/Resources/Pointers").c_str());
-    rmdir((root_ + "/Resources").c_str());
-    rmdir(root_.c_str());
-  }
+  test_support::ScratchFolder folder_;
   std::string root_;
 };
 
