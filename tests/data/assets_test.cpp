@@ -3,11 +3,8 @@
 // packed into the store and framing windows without gaps, the cursors with
 // their hot spots.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +14,8 @@
 
 #include "host/cursor_file.h"
 #include "host/headless/script.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_window.h"
 #include "toolkit/pictures/aps_reader.h"
 #include "toolkit/pictures/jpeg_loader.h"
 #include "toolkit/pictures/load_picture.h"
@@ -80,31 +79,21 @@ void ExpectDrawnAt(const Picture& picture, int32_t x, int32_t y, rp::Colour unde
 class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
-    ASSERT_TRUE(rp::OpenMainWindow("KelvoAssets", 0, 0, 0));
+    ASSERT_TRUE(test_support::OpenFreshWindow({.name = "KelvoAssets"}));
     pics::ResetPictures();
     pics::ClearTransparentColour();
-    char start[4096];
-    ASSERT_NE(getcwd(start, sizeof start), nullptr);
-    start_ = start;
-    char pattern[] = "/tmp/kelvo_assets_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_TRUE(scratch_.Make("kelvo_assets"));
+    folder_ = scratch_.Path();
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(start_.c_str()), 0);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    rp::CloseMainWindow();
-  }
+  void TearDown() override { rp::CloseMainWindow(); }
   void WriteFiles() {
     std::string error;
     ASSERT_TRUE(assets::WriteGameFiles(folder_.string(), error)) << error;
   }
-  void Enter(const fs::path& folder) { ASSERT_EQ(chdir(folder.c_str()), 0) << folder; }
+  // The generated files' folder is the current directory until the test ends.
+  void EnterFolder() { ASSERT_TRUE(scratch_.Enter()) << folder_; }
 
-  std::string start_;
+  test_support::ScratchFolder scratch_;
   fs::path folder_;
 };
 
@@ -133,7 +122,7 @@ TEST_F(AssetsTest, WritesEveryFileTheGameAndTheToolkitLoadByName) {
 // under the first of the next, and every picture must still read back whole.
 TEST_F(AssetsTest, StatusPicturesAndMenuButtonsLoadSideBySideWhole) {
   WriteFiles();
-  Enter(folder_);
+  EnterFolder();
   std::vector<Picture> drawn;
   for (const char* name : assets::kStatusPictureNames) {
     drawn.push_back(assets::DrawStatusPicture(name));
@@ -216,7 +205,7 @@ TEST_F(AssetsTest, ByteSumCoordinatesAvoidEveryByteTheReaderStopsAt) {
       ++k;
     }
   }
-  Enter(folder_);
+  EnterFolder();
   ASSERT_TRUE(assets::WriteApsFile("sums.aps", picture));
   pics::SetLoadPosition(7, 3);
   pics::LoadApsPicture("sums");
@@ -234,7 +223,7 @@ TEST_F(AssetsTest, SplashIsABaselineJfifFileOfTheIntendedSize) {
   EXPECT_NE(bytes.find("\xFF\xC0"), std::string::npos);
   EXPECT_EQ(bytes.find("\xFF\xC2"), std::string::npos);
 
-  Enter(folder_);
+  EnterFolder();
   pics::ReadJpegSize("snake3.jpg");
   EXPECT_EQ(pics::JpegWidth(), assets::kSplashWidth);
   EXPECT_EQ(pics::JpegHeight(), assets::kSplashHeight);
@@ -440,9 +429,9 @@ TEST_F(AssetsTest, CursorFilesLoadWithTheirHotSpots) {
 
 TEST_F(AssetsTest, ContactSheetIsRenderedFromTheFiles) {
   WriteFiles();
-  headless::Reset(assets::kContactSheetWidth, assets::kContactSheetHeight);
-  rp::MainWindowState() = rp::WindowState{};
-  ASSERT_TRUE(rp::OpenMainWindow("KelvoAssets", 0, 0, 0));
+  ASSERT_TRUE(test_support::OpenFreshWindow({.name = "KelvoAssets",
+                                             .screen_width = assets::kContactSheetWidth,
+                                             .screen_height = assets::kContactSheetHeight}));
   const std::string png = (folder_ / "sheet.png").string();
   std::string error;
   ASSERT_TRUE(assets::RenderContactSheet(folder_.string(), png, error)) << error;
