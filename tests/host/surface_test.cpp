@@ -166,10 +166,13 @@ std::vector<host::Pixel> ExpectedCopy(host::SurfaceHandle target, int32_t dx, in
   const int32_t sw = host::SurfaceWidth(source), sh = host::SurfaceHeight(source);
   std::vector<host::Pixel> before(host::SurfacePixels(source), host::SurfacePixels(source) + sw * sh);
   std::vector<host::Pixel> result(host::SurfacePixels(target), host::SurfacePixels(target) + tw * th);
-  for (int64_t j = 0; j < h; ++j) {
-    for (int64_t i = 0; i < w; ++i) {
-      const int64_t tx = dx + i, ty = dy + j, fx = sx + i, fy = sy + j;
-      if (tx < 0 || ty < 0 || tx >= tw || ty >= th || fx < 0 || fy < 0 || fx >= sw || fy >= sh) continue;
+  // Walks the target's pixels, not the block's, so huge blocks cost nothing here.
+  for (int64_t ty = 0; ty < th; ++ty) {
+    for (int64_t tx = 0; tx < tw; ++tx) {
+      const int64_t i = tx - dx, j = ty - dy;
+      if (i < 0 || j < 0 || i >= w || j >= h) continue;
+      const int64_t fx = sx + i, fy = sy + j;
+      if (fx < 0 || fy < 0 || fx >= sw || fy >= sh) continue;
       result[ty * tw + tx] = before[fy * sw + fx];
     }
   }
