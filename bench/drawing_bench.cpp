@@ -71,6 +71,19 @@ void BM_FullWindowPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_FullWindowPresent)->Unit(benchmark::kMicrosecond);
 
+// What a present that copies costs: the whole fully changed window copied
+// into a surface of its size, as a backend hands it to the screen.
+void BM_FullWindowCopy(benchmark::State& state) {
+  OpenWindow();
+  const host::SurfaceHandle copy = host::CreateSurface(rp::WindowWidth(), rp::WindowHeight());
+  for (auto _ : state) {
+    host::CopyBlock(copy, 0, 0, rp::WindowWidth(), rp::WindowHeight(), rp::MainWindowSurface(), 0, 0);
+    benchmark::ClobberMemory();
+  }
+  host::DeleteSurface(copy);
+}
+BENCHMARK(BM_FullWindowCopy)->Unit(benchmark::kMicrosecond);
+
 // One status row of 40 characters in the game's font.
 void BM_TextRow(benchmark::State& state) {
   OpenWindow();

@@ -28,10 +28,10 @@ struct SurfaceTable {
   Surface slots[kMaxSurfaces];
 };
 
-SurfaceTable& Table() {
-  static SurfaceTable table;
-  return table;
-}
+// Constant-initialised, so no call pays for a first-use check.
+constinit SurfaceTable g_table;
+
+SurfaceTable& Table() { return g_table; }
 
 // A handle is slot + 1 + generation * kMaxSurfaces.
 Surface* Find(SurfaceHandle handle) {

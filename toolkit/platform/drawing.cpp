@@ -101,24 +101,33 @@ void AxisRange(int32_t from, int32_t to, int64_t& first, int64_t& end) {
 
 int32_t ClampForFill(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -1, INT32_MAX)); }
 
+// A one-pixel line along one axis, end point left out, filled as a block:
+// the arena and every frame are made of them.
+void StraightThinLine(host::SurfaceHandle surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
+  int64_t first = 0, end = 0;
+  if (y1 == y2) {
+    AxisRange(x1, x2, first, end);
+    if (first < end) {
+      host::FillRectangle(surface, ClampForFill(first), y1, ClampForFill(end), ClampForFill(int64_t{y1} + 1), colour);
+    }
+  } else {
+    AxisRange(y1, y2, first, end);
+    if (first < end) {
+      host::FillRectangle(surface, x1, ClampForFill(first), ClampForFill(int64_t{x1} + 1), ClampForFill(end), colour);
+    }
+  }
+}
+
 }  // namespace
 
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
-  if (MainWindowState().pen_width <= 1 && (x1 == x2 || y1 == y2)) {
-    // Straight one-pixel lines are filled as blocks: the arena and every frame
-    // are made of them.
-    int64_t first = 0, end = 0;
-    if (y1 == y2) {
-      AxisRange(x1, x2, first, end);
-      if (first < end) host::FillRectangle(Surface(), ClampForFill(first), y1, ClampForFill(end), ClampForFill(int64_t{y1} + 1), colour);
-    } else {
-      AxisRange(y1, y2, first, end);
-      if (first < end) host::FillRectangle(Surface(), x1, ClampForFill(first), ClampForFill(int64_t{x1} + 1), ClampForFill(end), colour);
-    }
+  const WindowState& state = MainWindowState();
+  if (state.pen_width <= 1 && (x1 == x2 || y1 == y2)) {
+    StraightThinLine(state.surface, x1, y1, x2, y2, colour);
     return;
   }
-  host::DrawPenLine(Surface(), x1, y1, x2, y2, MainWindowState().pen_width, colour);
+  host::DrawPenLine(state.surface, x1, y1, x2, y2, state.pen_width, colour);
 }
 
 void DrawLineCurrent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -135,15 +144,21 @@ void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
 
 void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour border, Colour fill) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
-  if (MainWindowState().pen_width <= 1) {
+  const WindowState& state = MainWindowState();
+  if (state.pen_width <= 1) {
     // One-pixel column lines from y1 towards y2, each without its end point,
-    // together cover this block: one fill instead of a line per column.
+    // together cover this block: one fill instead of a line per column. The
+    // frame's lines lie along an axis, so none of them can be off the window.
     int64_t top = 0, bottom = 0;
     AxisRange(y1, y2, top, bottom);
     if (x1 <= x2 && top < bottom) {
-      host::FillRectangle(Surface(), x1, ClampForFill(top), ClampForFill(int64_t{x2} + 1), ClampForFill(bottom), fill);
+      host::FillRectangle(state.surface, x1, ClampForFill(top), ClampForFill(int64_t{x2} + 1), ClampForFill(bottom),
+                          fill);
     }
-    DrawFrame(x1, y1, x2, y2, border);
+    StraightThinLine(state.surface, x1, y1, x2, y1, border);
+    StraightThinLine(state.surface, x2, y1, x2, y2, border);
+    StraightThinLine(state.surface, x2, y2, x1, y2, border);
+    StraightThinLine(state.surface, x1, y2, x1, y1, border);
     return;
   }
   // Columns further out than the pen reaches cannot touch the window: skip
