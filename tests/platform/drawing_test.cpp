@@ -192,6 +192,22 @@ TEST_F(DrawingTest, HugeBoxesEndAndStayOnTheWindow) {
   EXPECT_EQ(Crop(width_ - 3, 9, 3, 5), Rows({"...", "BBB", "FFF", "BBB", "..."}));
 }
 
+TEST_F(DrawingTest, BoxWithAWidePenHasAThickFrame) {
+  rp::SetPen(1, 1, 3);
+  rp::DrawBox(10, 10, 14, 14, kRed, kGreen);
+  EXPECT_EQ(Crop(8, 8, 9, 9), Rows({".........",
+                                    ".BBBBBBB.",
+                                    ".BBBBBBB.",
+                                    ".BBBBBBB.",
+                                    ".BBBFBBB.",
+                                    ".BBBBBBB.",
+                                    ".BBBBBBB.",
+                                    ".BBBBBBB.",
+                                    "........."}));
+  rp::DrawBox(INT32_MIN, 100, INT32_MAX, 104, kRed, kGreen);
+  EXPECT_EQ(Crop(0, 98, 2, 9), Rows({"..", "BB", "BB", "BB", "FF", "BB", "BB", "BB", ".."}));
+}
+
 TEST_F(DrawingTest, FrameIsClosed) {
   rp::DrawFrame(2, 3, 8, 6, kRed);
   EXPECT_EQ(Crop(1, 2, 9, 6), Rows({".........",
