@@ -10,20 +10,10 @@
 #include <jerror.h>
 
 #include "host/file_paths.h"
+#include "host/jpeg_error_jump.h"
 
 namespace host {
 namespace {
-
-// libjpeg reports fatal errors by calling error_exit, which by default ends
-// the process; ours jumps back to the decoding call instead.
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
 
 // Warnings about damaged picture data make the file count as corrupt, so a
 // truncated or garbled file gives nothing rather than a picture patched with
@@ -39,13 +29,11 @@ void EmitMessage(j_common_ptr info, int level) {
     case JWRN_NOT_SEQUENTIAL:
     case JWRN_BOGUS_PROGRESSION:
     case JWRN_ARITH_BAD_CODE:
-      JumpBack(info);
+      JumpBackFromJpeg(info);
     default:
       info->err->num_warnings++;
   }
 }
-
-void OutputNothing(j_common_ptr) {}
 
 // Where decoded rows go: prepare is told the picture's size and returns the
 // address of row 0 and the distance between rows, or null to refuse it;
@@ -60,11 +48,9 @@ struct RowTarget {
 // Only locals with trivial destructors live here, as longjmp requires.
 bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
   jpeg_decompress_struct info;
-  ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = JumpBack;
+  JpegErrorJump errors;
+  info.err = UseJpegErrorJump(errors);
   errors.base.emit_message = EmitMessage;
-  errors.base.output_message = OutputNothing;
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;

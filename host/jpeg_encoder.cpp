@@ -4,31 +4,18 @@
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
+#include "host/jpeg_error_jump.h"
 
 namespace host {
 namespace {
-
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void OutputNothing(j_common_ptr) {}
 
 // Only locals with trivial destructors live here, as longjmp requires; row is
 // a buffer of 3 x width bytes.
 bool Compress(std::FILE* file, const Pixel* pixels, int32_t width, int32_t height, int32_t quality,
               bool progressive, const std::string* comment, uint8_t* row) {
   jpeg_compress_struct info;
-  ErrorManager errors;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = JumpBack;
-  errors.base.output_message = OutputNothing;
+  JpegErrorJump errors;
+  info.err = UseJpegErrorJump(errors);
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_compress(&info);
     return false;

@@ -8,28 +8,15 @@
 #include <vector>
 
 #include "host/headless/script.h"
+#include "tests/support/surface_rows.h"
 
 namespace {
 
 constexpr host::Pixel kInk = 0x00A0B0C0;
 
-std::string Picture(host::SurfaceHandle s) {
-  std::string text;
-  for (int32_t y = 0; y < host::SurfaceHeight(s); ++y) {
-    if (y > 0) text += '\n';
-    for (int32_t x = 0; x < host::SurfaceWidth(s); ++x) text += host::GetPixel(s, x, y) == 0 ? '.' : '#';
-  }
-  return text;
-}
+std::string Picture(host::SurfaceHandle s) { return test_support::SurfaceRows(s); }
 
-std::string Rows(std::initializer_list<const char*> rows) {
-  std::string text;
-  for (const char* row : rows) {
-    if (!text.empty()) text += '\n';
-    text += row;
-  }
-  return text;
-}
+using test_support::Rows;
 
 struct Point {
   int32_t x, y;

@@ -6,29 +6,16 @@
 #include <vector>
 
 #include "host/headless/script.h"
+#include "tests/support/surface_rows.h"
 
 namespace {
 
 constexpr host::Pixel kInk = 0x00123456;
 
 // The surface as rows of '.' (black) and '#' (anything else), rows joined by '\n'.
-std::string Picture(host::SurfaceHandle s) {
-  std::string text;
-  for (int32_t y = 0; y < host::SurfaceHeight(s); ++y) {
-    if (y > 0) text += '\n';
-    for (int32_t x = 0; x < host::SurfaceWidth(s); ++x) text += host::GetPixel(s, x, y) == 0 ? '.' : '#';
-  }
-  return text;
-}
+std::string Picture(host::SurfaceHandle s) { return test_support::SurfaceRows(s); }
 
-std::string Rows(std::initializer_list<const char*> rows) {
-  std::string text;
-  for (const char* row : rows) {
-    if (!text.empty()) text += '\n';
-    text += row;
-  }
-  return text;
-}
+using test_support::Rows;
 
 std::string Blank() {
   return Rows({"........", "........", "........", "........", "........", "........", "........", "........"});

@@ -7,6 +7,7 @@
 
 #include "host/headless/script.h"
 #include "host/surface.h"
+#include "tests/support/surface_rows.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
@@ -58,14 +59,7 @@ class DrawingTest : public ::testing::Test {
   int32_t height_ = 0;
 };
 
-std::string Rows(std::initializer_list<const char*> rows) {
-  std::string text;
-  for (const char* row : rows) {
-    if (!text.empty()) text += '\n';
-    text += row;
-  }
-  return text;
-}
+using test_support::Rows;
 
 TEST_F(DrawingTest, ColoursAreRedInTheLowByte) {
   struct Case {
