@@ -1,5 +1,8 @@
 #include "host/clock.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include "host/display.h"
 #include "host/messages.h"
 
@@ -12,10 +15,22 @@ void Delay(uint32_t milliseconds) {
   display::Sleep(milliseconds);
 }
 
+// The wall clock, the same for every display.
 LocalTime CurrentLocalTime() {
-  uint16_t f[8] = {};
-  display::LocalDateTime(f);
-  return LocalTime{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  LocalTime t{};
+  t.year = static_cast<uint16_t>(local.tm_year + 1900);
+  t.month = static_cast<uint16_t>(local.tm_mon + 1);
+  t.day_of_week = static_cast<uint16_t>(local.tm_wday);
+  t.day = static_cast<uint16_t>(local.tm_mday);
+  t.hour = static_cast<uint16_t>(local.tm_hour);
+  t.minute = static_cast<uint16_t>(local.tm_min);
+  t.second = static_cast<uint16_t>(std::min(local.tm_sec, 59));  // a leap second shows as :59
+  t.millisecond = static_cast<uint16_t>(now.tv_nsec / 1000000);
+  return t;
 }
 
 }  // namespace host

@@ -40,7 +40,6 @@ bool InputEnded();
 // The display's clock in milliseconds, wrapping, and a sleep on it.
 uint32_t Milliseconds();
 void Sleep(uint32_t milliseconds);
-void LocalDateTime(uint16_t fields[8]);  // year, month, weekday, day, h, m, s, ms
 int32_t ScreenWidth();
 int32_t ScreenHeight();
 // A modal box; caption and text as the program gave them (Windows-1253) and as

@@ -1,7 +1,6 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
 #include <cstddef>
-#include <ctime>
 
 #include "host/display.h"
 #include "host/headless/headless_state.h"
@@ -118,20 +117,6 @@ bool InputEnded() { return State().input_ended; }
 uint32_t Milliseconds() { return static_cast<uint32_t>(State().now); }
 
 void Sleep(uint32_t milliseconds) { State().now += milliseconds; }
-
-void LocalDateTime(uint16_t fields[8]) {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  fields[0] = static_cast<uint16_t>(local.tm_year + 1900);
-  fields[1] = static_cast<uint16_t>(local.tm_mon + 1);
-  fields[2] = static_cast<uint16_t>(local.tm_wday);
-  fields[3] = static_cast<uint16_t>(local.tm_mday);
-  fields[4] = static_cast<uint16_t>(local.tm_hour);
-  fields[5] = static_cast<uint16_t>(local.tm_min);
-  fields[6] = static_cast<uint16_t>(local.tm_sec);
-  fields[7] = static_cast<uint16_t>(State().now % 1000);
-}
 
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "host/display.h"
@@ -245,21 +244,6 @@ void Sleep(uint32_t milliseconds) {
     if (state.pending) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
     SDL_Delay(static_cast<uint32_t>(wait));
   }
-}
-
-void LocalDateTime(uint16_t fields[8]) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  fields[0] = static_cast<uint16_t>(local.tm_year + 1900);
-  fields[1] = static_cast<uint16_t>(local.tm_mon + 1);
-  fields[2] = static_cast<uint16_t>(local.tm_wday);
-  fields[3] = static_cast<uint16_t>(local.tm_mday);
-  fields[4] = static_cast<uint16_t>(local.tm_hour);
-  fields[5] = static_cast<uint16_t>(local.tm_min);
-  fields[6] = static_cast<uint16_t>(std::min(local.tm_sec, 59));  // a leap second shows as :59
-  fields[7] = static_cast<uint16_t>(now.tv_nsec / 1000000);
 }
 
 int32_t ScreenWidth() {
