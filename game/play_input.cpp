@@ -3,10 +3,12 @@
 #include "game/game_state.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
+#include "toolkit/platform/main_window.h"
 
 namespace kelvo {
 namespace {
 
+using revarovid::platform::InputHasEnded;
 using revarovid::platform::PollKey;
 using revarovid::platform::UpperCase;
 using revarovid::platform::WaitKey;
@@ -19,13 +21,20 @@ void ThrowAwayPolls() {
 }
 
 // Freezes the game until Pause is pressed again; every other key is ignored.
+// When no key can come any more (the window was closed from outside), the
+// game leaves through its quit path instead.
 void Pause() {
   GameState& g = Game();
   ThrowAwayPolls();
   g.LastKey = "WAITING FOR PAUSE!";
   do {
     g.LastKey = UpperCase(WaitKey());
-  } while (g.LastKey != "PAUSE");
+  } while (g.LastKey != "PAUSE" && !InputHasEnded());
+  if (g.LastKey != "PAUSE") {
+    g.QuitRequested = true;
+    g.LastKey = "ESCAPE";
+    return;
+  }
   ThrowAwayPolls();
   // Matches no key name, so the key that ended the pause turns nobody.
   g.LastKey = "DONE PAUSE";

@@ -378,6 +378,8 @@ bool GetMessage(Message& message) {
   }
 }
 
+bool InputHasEnded() { return InputCannotArrive(); }
+
 void TranslateMessage(const Message& message) {
   if (message.message != kMsgKeyDown) return;
   const uint32_t character = CharacterOfKey(static_cast<uint32_t>(message.wparam & 0xFF));

@@ -97,6 +97,9 @@ bool PeekMessage(Message& message, WindowHandle filter, bool remove);
 // the program's last window is gone, waits return at once with an Escape
 // key-down for that window, so nothing waits for input that cannot come.
 bool GetMessage(Message& message);
+// True once no input can ever arrive again: the program's last window is gone
+// (closed from outside) or the display has no more input to give.
+bool InputHasEnded();
 // After the key-down of a character key, queues its character message next.
 void TranslateMessage(const Message& message);
 int64_t DispatchMessage(const Message& message);

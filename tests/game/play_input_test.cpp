@@ -6,6 +6,7 @@
 #include "host/headless/script.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
+#include "toolkit/platform/main_window.h"
 
 namespace rp = revarovid::platform;
 
@@ -139,6 +140,19 @@ TEST_F(PlayInputTest, PauseFreezesUntilTheSecondPause) {
   EXPECT_EQ(Direction(1), kelvo::kLeft);
   for (int32_t p = 1; p <= 4; ++p) EXPECT_EQ(Turned(p), 0) << p;
   EXPECT_EQ(headless::PendingInput(), 0u);
+}
+
+TEST_F(PlayInputTest, ClosingTheWindowDuringAPauseQuitsWithoutWaiting) {
+  Press(10, kPause);
+  Press(50, 'W');
+  headless::CloseFromOutside(start_ + 100);
+  for (int i = 0; i < 20 && !Game().QuitRequested; ++i) kelvo::ReadPlayInput();
+  EXPECT_TRUE(Game().QuitRequested);
+  EXPECT_TRUE(revarovid::platform::InputHasEnded());
+  EXPECT_EQ(Direction(2), kelvo::kRight);  // the key pressed while paused turned nobody
+  // Later polls return at once and keep the request.
+  Polls(3);
+  EXPECT_TRUE(Game().QuitRequested);
 }
 
 TEST_F(PlayInputTest, EscapeAndPauseWorkWithNobodyAlive) {

@@ -207,6 +207,14 @@ TEST_F(KeyboardMouseTest, WaitForKeyNamedIgnoresOtherKeys) {
   EXPECT_EQ(rp::WaitKey(), "b");
 }
 
+TEST_F(KeyboardMouseTest, WaitForKeyNamedEndsWhenTheWindowIsClosedFromOutside) {
+  headless::PressKey(Soon(1), 0x41);
+  headless::CloseFromOutside(Soon(2));
+  rp::WaitForKeyNamed("PAUSE");
+  EXPECT_TRUE(rp::InputHasEnded());
+  EXPECT_FALSE(headless::WindowOpen());
+}
+
 TEST_F(KeyboardMouseTest, MouseButtonEventsAreReportedOnce) {
   headless::Click(Soon(), 100, 120, 1);
   rp::PumpMessages(6);  // set-cursor, move, set-cursor, down, set-cursor, up

@@ -144,7 +144,7 @@ void WaitForKeyNamed(const std::string& name) {
   std::string pressed;
   do {
     pressed = UpperCase(WaitKey());
-  } while (pressed != wanted);
+  } while (pressed != wanted && !InputHasEnded());
 }
 
 void ResetMouseButtons() {

@@ -10,6 +10,7 @@ std::string WaitKey();
 std::string PollKey();
 int32_t KeyMessageArrived();
 int32_t IsKeyDown(int32_t code);
+// Returns once the key of that name (any letter case) is pressed, or input has ended.
 void WaitForKeyNamed(const std::string& name);
 void ResetMouseButtons();
 int32_t MouseButtonEvent(int32_t button);

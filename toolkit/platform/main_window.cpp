@@ -140,6 +140,8 @@ void TakeOneMessage() {
   host::DispatchMessage(w.message);
 }
 
+bool InputHasEnded() { return host::InputHasEnded(); }
+
 void PumpMessages(int32_t count) {
   for (int32_t i = 0; i < count; ++i) TakeOneMessage();
 }

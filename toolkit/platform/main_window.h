@@ -62,6 +62,11 @@ void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& milli
 
 int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
 
+// True once no input can reach the program again (its window was closed from
+// outside, or the display has none left). Every loop that waits for a
+// particular key or click ends on it.
+bool InputHasEnded();
+
 // Waits for one message into the shared message record, translates and dispatches it.
 void TakeOneMessage();
 
