@@ -10,6 +10,9 @@ namespace kelvo {
 
 using revarovid::platform::Colour;
 
+// The game's version, as the quit question's caption and the credits show it.
+constexpr const char* kKelvoVersion = "0.81";
+
 constexpr int32_t kMaxPlayers = 4;
 constexpr int32_t kKeysPerPlayer = 4;
 constexpr int32_t kPlayerKeyCount = kMaxPlayers * kKeysPerPlayer;
@@ -57,7 +60,26 @@ struct GameState {
   std::string LastCommented;
 };
 
-// The single instance, living for the whole run.
+// The single instance, living for the whole run. Who writes what:
+//
+//   field                              written by
+//   Players x, y, direction            game_state (defaults), options_file, movement
+//                                      (the head), play_input (direction), round_loop
+//                                      (start cells put back before a reading)
+//   Players spare3, spare5             game_state, options_file, round_loop (put back)
+//   Players dead                       game_state, options_file, movement, round_loop
+//   Players turned                     game_state, options_file, play_input, round_loop
+//   Players kills, deaths              game_state, movement
+//   PlayerNames, PlayerKeys, colours   game_state, options_file
+//   Arena                              game_state (ClearArena), movement
+//   CurrentPlayers, PlaySpeed,
+//   SpareOption                        game_state, options_file
+//   PlayersAlive                       game_state, movement, round_loop
+//   RoundNumber, TickStart             game_state, round_loop
+//   RoundOver                          movement, round_loop
+//   QuitRequested                      play_input, round_loop (and the start-up)
+//   LastKey                            play_input
+//   LastCommentTime, LastCommented     commentary (and the start-up)
 GameState& Game();
 
 void SetDefaults();
@@ -70,5 +92,10 @@ void DrawArena();
 // The arena's top-left corner on the window: the 700-pixel square is centred.
 int32_t ArenaLeft();
 int32_t ArenaTop();
+// Where the text about a head at (x, y) is written: the lower-right corner of
+// its cell. Cells far outside the arena give positions clamped to the 32-bit
+// range, off the window.
+int32_t HeadAnchorX(int32_t x);
+int32_t HeadAnchorY(int32_t y);
 
 }  // namespace kelvo
