@@ -201,11 +201,6 @@ int32_t CellAt(int64_t x, int64_t y) {
   return Game().Arena[x][y];
 }
 
-struct Finding {
-  const char* event = nullptr;
-  std::string subject = "all";
-};
-
 // What player i's head gives rise to, if anything; the later tests win.
 const char* EventOfLivingPlayer(const PlayerRecord& player) {
   const int64_t x = player.x, y = player.y;
@@ -267,36 +262,48 @@ void ShowComment(const std::string& event, const std::string& subject) {
   platform::WriteStatusRow(CommentText(event, subject));
 }
 
-void CheckComments() {
-  GameState& g = Game();
-  Finding finding;
+bool FindComment(std::string& event, std::string& subject) {
+  const GameState& g = Game();
+  const char* found = nullptr;
   const int32_t last = std::min(g.CurrentPlayers, kMaxPlayers);
   for (int32_t i = 1; i <= last; ++i) {
     if (g.PlayerNames[i] == g.LastCommented) continue;
     if (host::Random(128) >= 64) continue;
     const PlayerRecord& player = g.Players[i];
-    const char* event = nullptr;
+    const char* event_of_i = nullptr;
     if (player.dead == 0) {
-      event = EventOfLivingPlayer(player);
+      event_of_i = EventOfLivingPlayer(player);
     } else if (player.dead == 1) {
       // The winner is marked dead too, so it can be remarked on as well.
-      event = "death";
+      event_of_i = "death";
     }
-    if (event != nullptr) {
-      finding.event = event;
-      finding.subject = g.PlayerNames[i];
+    if (event_of_i != nullptr) {
+      found = event_of_i;
+      subject = g.PlayerNames[i];
     }
   }
-  if (finding.event == nullptr) return;
+  if (found == nullptr) {
+    event.clear();
+    subject = "all";
+    return false;
+  }
+  event = found;
+  return true;
+}
+
+void CheckComments() {
+  GameState& g = Game();
+  std::string event, subject;
+  if (!FindComment(event, subject)) return;
   if (static_cast<uint32_t>(platform::TickCount() - g.LastCommentTime) <= kRemarkIntervalMs) return;
-  if (std::string(finding.event) == "danger") {
+  if (event == "danger") {
     pictures::ClearTransparentColour();
     pictures::DrawPictureBuffered("smdanger", 5,
                                   platform::WindowHeight() - pictures::PictureInfo("smdanger", "sizey"));
   }
-  ShowComment(finding.event, finding.subject);
+  ShowComment(event, subject);
   g.LastCommentTime = platform::TickCount();
-  g.LastCommented = finding.subject;
+  g.LastCommented = subject;
 }
 
 }  // namespace kelvo

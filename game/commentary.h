@@ -8,6 +8,11 @@ namespace kelvo {
 // Once per tick, after the steps: looks for a player worth a remark and shows
 // one, at most one every two seconds and never about the same name twice in a row.
 void CheckComments();
+// What CheckComments would remark on: the last player in order, among those
+// not skipped (the name last remarked on, and half of the others at random),
+// whose head is in danger or squeezed between two trails, or who is dead.
+// False, with the subject "all", when there is nothing.
+bool FindComment(std::string& event, std::string& subject);
 // Draws the remark box and a remark on the event ("start", "nice", "danger",
 // "death", any letter case) about the subject, a player's name or "all".
 void ShowComment(const std::string& event, const std::string& subject);
