@@ -131,12 +131,12 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
   } else {
     answer = DefaultAnswer(style);
     if (answer == 0) {
-      s.boxes.push_back({caption, text, style, 0});
+      s.boxes.push_back({caption, text, style, 0, static_cast<uint32_t>(s.now)});
       headless::Fail("a message box asks a question but the test queued no answer");
       return 0;
     }
   }
-  s.boxes.push_back({caption, text, style, answer});
+  s.boxes.push_back({caption, text, style, answer, static_cast<uint32_t>(s.now)});
   return answer;
 }
 

@@ -14,6 +14,7 @@ struct ShownMessageBox {
   std::string text;
   uint32_t style = 0;
   int32_t answer = 0;
+  uint32_t shown_at = 0;  // the clock when the box came up
 };
 
 // Forgets all script, boxes and windows state of the backend and sets the

@@ -10,7 +10,7 @@ namespace rp = revarovid::platform;
 namespace test_support {
 
 bool OpenFreshWindow(const WindowSetup& setup) {
-  headless::Reset(setup.screen_width, setup.screen_height);
+  headless::Reset(setup.screen_width, setup.screen_height, setup.start_ms);
   if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
   rp::MainWindowState() = rp::WindowState{};
   if (setup.reset_text) {
