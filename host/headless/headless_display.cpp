@@ -1,5 +1,9 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 
 #include "host/display.h"
@@ -93,18 +97,30 @@ void CloseWindow() {
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
 
 // The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void Present(const Pixel*, int32_t, int32_t, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (State().present_observer != nullptr) State().present_observer(x1, y1, x2, y2);
+}
 
 bool CollectInput(uint32_t wait_ms) {
   auto& s = State();
+  headless::FollowRealClock();
   if (DeliverDue()) return true;
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
-    s.now += 1;
+    if (!s.real_clock) {
+      s.now += 1;
+    } else {
+      const uint64_t next = s.script.empty() ? UINT64_MAX : s.script.front().at;
+      headless::WaitUntil(std::min(s.now + wait_ms, next));
+    }
     return DeliverDue();
   }
   if (!s.script.empty()) {
-    s.now = s.script.front().at;
+    if (s.real_clock) {
+      headless::WaitUntil(s.script.front().at);
+    } else {
+      s.now = s.script.front().at;
+    }
     return DeliverDue();
   }
   headless::Fail("the program waits for input but the test script holds no more input");
@@ -114,9 +130,22 @@ bool CollectInput(uint32_t wait_ms) {
 
 bool InputEnded() { return State().input_ended; }
 
-uint32_t Milliseconds() { return static_cast<uint32_t>(State().now); }
+uint32_t Milliseconds() {
+  headless::FollowRealClock();
+  return static_cast<uint32_t>(State().now);
+}
 
-void Sleep(uint32_t milliseconds) { State().now += milliseconds; }
+void Sleep(uint32_t milliseconds) {
+  if (!State().real_clock) {
+    State().now += milliseconds;
+    return;
+  }
+  const timespec length{static_cast<time_t>(milliseconds / 1000u), static_cast<long>((milliseconds % 1000u) * 1000000u)};
+  timespec left{};
+  timespec request = length;
+  while (nanosleep(&request, &left) != 0 && errno == EINTR) request = left;
+  headless::FollowRealClock();
+}
 
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }

@@ -24,6 +24,16 @@ void Reset(int32_t screen_width = 1024, int32_t screen_height = 768, uint32_t st
 // The virtual clock.
 uint32_t Now();
 void AdvanceClock(uint32_t milliseconds);
+// For benchmarks: the clock follows the machine's monotonic clock (in ms, as
+// the real program's does), sleeps and the 1 ms wait of a poll that finds
+// nothing really wait, and scripted input comes when that clock reaches its
+// time. Reset turns it off again.
+void UseRealClock(bool on);
+// Called whenever the window's picture is handed to the display, with the
+// changed area [x1, x2) x [y1, y2), empty when nothing changed; nullptr stops
+// the calls, and Reset forgets the observer.
+using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void SetPresentObserver(PresentObserver observer);
 
 // Input due at a given clock time (ms). Times before Now() are due at once.
 // A key press is a key-down (system key-down for Alt and F10) and a key-up;
