@@ -93,6 +93,29 @@ TEST_F(RoundLoopTest, YesEndsTheRoundsWithoutAWinner) {
   EXPECT_EQ(headless::WindowPixel(10, 10), 0x0000FFu);  // the scoreboard's frame
 }
 
+TEST_F(RoundLoopTest, EveryRoundStartsWithTheStartRemark) {
+  Open({.screen_width = 1280, .screen_height = 1024});  // room above the arena for the remark box
+  Game().CurrentPlayers = 1;
+  SaveOptions();
+  const int32_t ox = kelvo::ArenaLeft(), oy = kelvo::ArenaTop();
+  for (int32_t round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t last_remark = Game().LastCommentTime;
+    const std::string last_subject = Game().LastCommented;
+    kelvo::StartRound();  // clears the window first
+    // Not counted as a remark.
+    EXPECT_EQ(Game().LastCommentTime, last_remark);
+    EXPECT_EQ(Game().LastCommented, last_subject);
+    EXPECT_EQ(headless::WindowPixel(ox, oy - 40), 0x0000FFu);
+    int32_t text_pixels = 0;
+    for (int32_t y = oy - 39; y < oy - 5; ++y) {
+      for (int32_t x = ox + 1; x < rp::WindowWidth() - ox; ++x) text_pixels += headless::WindowPixel(x, y) == 0xFFFFFFu;
+    }
+    EXPECT_GT(text_pixels, 20);
+    while (!Game().RoundOver) kelvo::PlayTick();
+  }
+}
+
 TEST_F(RoundLoopTest, OptionsSavedBetweenRoundsTakeEffectAtTheNextStart) {
   Game().CurrentPlayers = 1;
   SaveOptions();
