@@ -169,7 +169,7 @@ void CloseWindow() {
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
 
 // The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void Present(const Pixel*, int32_t, int32_t, const PixelArea&) {}
 
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   auto& s = State();
