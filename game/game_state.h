@@ -36,6 +36,28 @@ struct PlayerRecord {
   int32_t deaths = 0;
 };
 
+// The game's files share this state the way the game's rules share it. Who
+// writes what (everyone may read everything):
+//
+//   field                              written by
+//   ---------------------------------  ----------------------------------------------
+//   Players[].x, y, direction          game_state (SetDefaults), options_file (reading),
+//                                      movement (each step), play_input (direction),
+//                                      round_loop (start cells put back before a reading)
+//   Players[].dead                     game_state, options_file, movement, round_loop
+//   Players[].kills, deaths            game_state (ResetScores), movement
+//   Players[].turned                   play_input (a turn), round_loop (each tick)
+//   Players[].spare3, spare5           options_file (reading), round_loop (put back)
+//   PlayerNames, PlayerKeys,           game_state (SetDefaults), options_file (reading),
+//     CurrentPlayers, PlaySpeed,       the options screen (saving)
+//     SpareOption
+//   PlayerColours                      game_state (SetDefaults)
+//   Arena                              game_state (ClearArena), movement (each step)
+//   PlayersAlive, RoundOver,           game_state (SetDefaults), movement, round_loop
+//     RoundNumber
+//   QuitRequested, LastKey             play_input, round_loop, the main menu
+//   LastCommentTime, LastCommented     commentary (and the start-up)
+//   TickStart                          round_loop
 struct GameState {
   PlayerRecord Players[kMaxPlayers + 1];
   std::string PlayerNames[kMaxPlayers + 1];
@@ -60,26 +82,8 @@ struct GameState {
   std::string LastCommented;
 };
 
-// The single instance, living for the whole run. Who writes what:
-//
-//   field                              written by
-//   Players x, y, direction            game_state (defaults), options_file, movement
-//                                      (the head), play_input (direction), round_loop
-//                                      (start cells put back before a reading)
-//   Players spare3, spare5             game_state, options_file, round_loop (put back)
-//   Players dead                       game_state, options_file, movement, round_loop
-//   Players turned                     game_state, options_file, play_input, round_loop
-//   Players kills, deaths              game_state, movement
-//   PlayerNames, PlayerKeys, colours   game_state, options_file
-//   Arena                              game_state (ClearArena), movement
-//   CurrentPlayers, PlaySpeed,
-//   SpareOption                        game_state, options_file
-//   PlayersAlive                       game_state, movement, round_loop
-//   RoundNumber, TickStart             game_state, round_loop
-//   RoundOver                          movement, round_loop
-//   QuitRequested                      play_input, round_loop (and the start-up)
-//   LastKey                            play_input
-//   LastCommentTime, LastCommented     commentary (and the start-up)
+// The single instance, living for the whole run; written by the files the
+// table above names. Tests arrange single fields of it.
 GameState& Game();
 
 void SetDefaults();
