@@ -19,6 +19,7 @@
 #include "game/round_loop.h"
 #include "host/headless/script.h"
 #include "host/random_numbers.h"
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
@@ -91,6 +92,8 @@ void BM_RoundTicksOnTheRealClock(benchmark::State& state) {
   double cpu_share = 0;
   for (auto _ : state) {
     headless::Reset(1024, 768);
+    rp::ResetMainWindow();
+    rp::ResetDrawing();
     rp::OpenMainWindow("KelvoGame", 0, 0, 0);
     rp::SelectFont("arial", "greek", 16, 0, 0, 0);
     kelvo::SetDefaults();
