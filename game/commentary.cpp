@@ -19,7 +19,7 @@ namespace {
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
-// Remarks about the same subject are at least this far apart.
+// Two remarks of the commentary check are more than this far apart.
 constexpr uint32_t kRemarkIntervalMs = 2000;
 
 // What stands between the literal pieces of a remark.
