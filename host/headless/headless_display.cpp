@@ -183,11 +183,21 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   if (TakePending(event)) return true;
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
-    if (!s.real_clock) {
-      s.now += 1;
+    // The clock runs on to the first scripted input within the wait, or to
+    // the wait's end.
+    const uint64_t end = s.now + wait_ms;
+    while (!s.script.empty() && s.script.front().at <= end) {
+      if (s.real_clock) {
+        headless::WaitUntil(s.script.front().at);
+      } else {
+        s.now = std::max(s.now, s.script.front().at);
+      }
+      if (TakePending(event)) return true;
+    }
+    if (s.real_clock) {
+      headless::WaitUntil(end);
     } else {
-      const uint64_t next = s.script.empty() ? UINT64_MAX : s.script.front().at;
-      headless::WaitUntil(std::min(s.now + wait_ms, next));
+      s.now = end;
     }
     return TakePending(event);
   }
