@@ -29,6 +29,8 @@ constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8);
 void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
+// Puts the window's top-left corner at (x, y) on the screen; its size stays.
+void MoveWindow(int32_t x, int32_t y);
 // Shows the changed rectangle [x1, x2) x [y1, y2) of the window's pixels.
 void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int32_t y1, int32_t x2,
              int32_t y2);

@@ -227,6 +227,7 @@ bool MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_
   if (w == nullptr) return false;
   w->x = x;
   w->y = y;
+  if (w->displayed) display::MoveWindow(x, y);
   // The surface keeps its size: the window is never resized on this platform.
   (void)width;
   (void)height;

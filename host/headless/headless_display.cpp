@@ -79,6 +79,7 @@ bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   s.window_open = true;
   s.window_width = width;
   s.window_height = height;
+  s.window_x = s.window_y = 0;
   s.title_utf8 = title_utf8;
   return true;
 }
@@ -91,6 +92,11 @@ void CloseWindow() {
 }
 
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
+
+void MoveWindow(int32_t x, int32_t y) {
+  State().window_x = x;
+  State().window_y = y;
+}
 
 // The window surface itself is what tests read back, so there is nothing to copy.
 void Present(const Pixel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}

@@ -29,6 +29,8 @@ struct HeadlessState {
   bool window_open = false;
   int32_t window_width = 0;
   int32_t window_height = 0;
+  int32_t window_x = 0;
+  int32_t window_y = 0;
   std::string title_utf8;
   bool caps_lock = false;
   std::string layout = "00000409";

@@ -98,6 +98,8 @@ void ClearMessageBoxes() { State().boxes.clear(); }
 bool WindowOpen() { return State().window_open; }
 int32_t WindowWidth() { return State().window_width; }
 int32_t WindowHeight() { return State().window_height; }
+int32_t WindowX() { return State().window_x; }
+int32_t WindowY() { return State().window_y; }
 std::string WindowTitle() { return host::WindowTitle(host::DisplayedWindow()); }
 
 host::Pixel WindowPixel(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }

@@ -52,6 +52,9 @@ void ClearMessageBoxes();
 bool WindowOpen();
 int32_t WindowWidth();
 int32_t WindowHeight();
+// Where the shown window's top-left corner is on the screen.
+int32_t WindowX();
+int32_t WindowY();
 std::string WindowTitle();
 // The window's pixel as last drawn (the window surface), kInvalidPixel outside.
 host::Pixel WindowPixel(int32_t x, int32_t y);

@@ -186,6 +186,10 @@ void SetWindowTitle(const std::string& title_utf8) {
   if (state.window) SDL_SetWindowTitle(state.window, title_utf8.c_str());
 }
 
+void MoveWindow(int32_t x, int32_t y) {
+  if (state.window) SDL_SetWindowPosition(state.window, x, y);
+}
+
 void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!state.window || !pixels) return;
   x1 = std::max(x1, 0);

@@ -75,6 +75,22 @@ TEST_F(MainWindowTest, FullClassTableReportsRegistrationFailure) {
   EXPECT_EQ(headless::MessageBoxes()[0].style, 48u);
 }
 
+TEST_F(MainWindowTest, MoveMovesTheShownWindowAndKeepsItsSize) {
+  EXPECT_EQ(headless::WindowX(), 0);
+  EXPECT_EQ(headless::WindowY(), 0);
+  EXPECT_TRUE(rp::MoveMainWindow(30, -40));
+  EXPECT_EQ(headless::WindowX(), 30);
+  EXPECT_EQ(headless::WindowY(), -40);
+  EXPECT_EQ(headless::WindowWidth(), 1025);
+  EXPECT_EQ(headless::WindowHeight(), 769);
+  int32_t left, top, right, bottom;
+  host::WindowRectangle(rp::MainWindowHandle(), left, top, right, bottom);
+  EXPECT_EQ(left, 30);
+  EXPECT_EQ(top, -40);
+  EXPECT_EQ(right, 1055);
+  EXPECT_EQ(bottom, 729);
+}
+
 TEST_F(MainWindowTest, PumpingNoneOrANegativeCountTakesNothing) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(0);
