@@ -197,7 +197,14 @@ WindowHandle CreateWindow(const std::string& class_name, const std::string& titl
   const WindowHandle handle = slot->handle;
   SendMessage(handle, kMsgCreate, 0, 0);
   if ((style & kStyleVisible) != 0) ShowWindow(handle, 5);
-  return FindWindow(handle) != nullptr ? handle : kNoWindow;
+  const WindowRecord* created = FindWindow(handle);
+  // A window meant to be the one on the screen that the display cannot show
+  // could never be seen nor given input: it is not made.
+  if (created != nullptr && (style & kStyleVisible) != 0 && !created->displayed && s.displayed == kNoWindow) {
+    DestroyWindow(handle);
+    return kNoWindow;
+  }
+  return created != nullptr ? handle : kNoWindow;
 }
 
 bool DestroyWindow(WindowHandle window) {

@@ -76,6 +76,7 @@ int32_t DefaultAnswer(uint32_t style) {
 
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   auto& s = State();
+  if (s.no_display) return false;
   s.window_open = true;
   s.window_width = width;
   s.window_height = height;
@@ -130,6 +131,7 @@ int32_t ScreenHeight() { return State().screen_height; }
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&,
                        const std::string&, uint32_t style) {
   auto& s = State();
+  if (s.no_display) return 0;
   int32_t answer = 0;
   if (!s.answers.empty()) {
     answer = s.answers.front();

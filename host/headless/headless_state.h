@@ -26,6 +26,7 @@ struct HeadlessState {
   std::vector<ScriptedEvent> script;  // kept sorted by (at, order)
   std::deque<int32_t> answers;
   std::vector<ShownMessageBox> boxes;
+  bool no_display = false;
   bool window_open = false;
   int32_t window_width = 0;
   int32_t window_height = 0;

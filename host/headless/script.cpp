@@ -63,6 +63,8 @@ void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
   s.now = start_ms;
 }
 
+void RemoveDisplay() { State().no_display = true; }
+
 uint32_t Now() { return static_cast<uint32_t>(State().now); }
 void AdvanceClock(uint32_t milliseconds) { State().now += milliseconds; }
 

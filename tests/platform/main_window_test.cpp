@@ -75,6 +75,23 @@ TEST_F(MainWindowTest, FullClassTableReportsRegistrationFailure) {
   EXPECT_EQ(headless::MessageBoxes()[0].style, 48u);
 }
 
+// No box can show without a display, so the failure goes to standard error.
+TEST_F(MainWindowTest, WithoutADisplayOpeningFailsOnStandardError) {
+  testing::internal::CaptureStderr();
+  const bool opened = test_support::OpenFreshWindow({.on_exhausted = CountExhausted, .no_display = true});
+  const std::string written = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(opened);
+  EXPECT_NE(written.find("Window Creation failed: Could not register new window\n"), std::string::npos) << written;
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(rp::MainWindowHandle(), host::kNoWindow);
+  EXPECT_EQ(host::DisplayedWindow(), host::kNoWindow);
+  EXPECT_FALSE(headless::WindowOpen());
+  // Nothing waits for input that cannot come.
+  rp::PumpMessages(1);
+  EXPECT_TRUE(rp::InputHasEnded());
+  EXPECT_EQ(g_exhausted, 0);
+}
+
 TEST_F(MainWindowTest, MoveMovesTheShownWindowAndKeepsItsSize) {
   EXPECT_EQ(headless::WindowX(), 0);
   EXPECT_EQ(headless::WindowY(), 0);
