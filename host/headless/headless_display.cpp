@@ -176,7 +176,7 @@ void MoveWindow(int32_t x, int32_t y) {
 }
 
 // The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void Present(const Pixel*, int32_t, int32_t, const PixelArea&) {}
 
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   auto& s = State();

@@ -10,7 +10,10 @@ namespace {
 struct CursorState {
   SDL_Cursor* cursor = nullptr;  // the one this backend made and shows
 };
-CursorState cursor_state;
+CursorState& Cursor() {
+  static CursorState state;
+  return state;
+}
 
 SDL_Cursor* MakeImageCursor(const CursorImage& image) {
   if (image.width < 1 || image.height < 1 || image.argb.size() < static_cast<size_t>(image.width) * image.height) {
@@ -46,8 +49,8 @@ void SetCursor(CursorKind kind, const CursorImage* image) {
   } else {
     SDL_ShowCursor(SDL_DISABLE);
   }
-  if (cursor_state.cursor) SDL_FreeCursor(cursor_state.cursor);
-  cursor_state.cursor = next;
+  if (Cursor().cursor) SDL_FreeCursor(Cursor().cursor);
+  Cursor().cursor = next;
 }
 
 void CursorPosition(int32_t& x, int32_t& y) {
