@@ -44,7 +44,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   struct stat old_file;
   const bool replacing = stat(path.c_str(), &old_file) == 0;
   const std::string temporary = path + ".new";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A leftover of an earlier save goes first, and the new file is made
+  // afresh: a link left in its place must not lead the save into another file.
+  if (unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   if (replacing) {

@@ -367,6 +367,16 @@ TEST_F(OptionsFileTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes("options.ini"), "old contents");
 }
 
+TEST_F(OptionsFileTest, ALinkLeftWhereTheNewFileGoesLeadsNowhere) {
+  WriteBytes("elsewhere.txt", "not the game's");
+  fs::create_symlink("elsewhere.txt", "options.ini.new");
+  kelvo::WriteOptionsFile();
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(ReadBytes("elsewhere.txt"), "not the game's");
+  EXPECT_EQ(ReadBytes("options.ini").substr(0, 3), "4\r\n");
+  EXPECT_FALSE(fs::is_symlink("options.ini"));
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
