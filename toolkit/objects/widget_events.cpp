@@ -162,7 +162,7 @@ void HandleHovered(int32_t i, bool clicked) {
     case kTypeWindow:
       if (entering) {
         const int32_t previous = s.previous_hovered;
-        if (previous != 0 && Object(previous).type_code != kTypeWindow) DrawObject(previous);
+        if (previous != 0 && UpperCase(Object(previous).type) != "WINDOW") DrawObject(previous);
         ShowCursor("ARROW");
       }
       break;
@@ -249,7 +249,7 @@ bool WidgetStep() {
     HandleHovered(i, clicked);
   } else {
     if (s.previous_hovered != 0) {
-      if (Object(s.previous_hovered).type_code != kTypeWindow) DrawObject(s.previous_hovered);
+      if (UpperCase(Object(s.previous_hovered).type) != "WINDOW") DrawObject(s.previous_hovered);
       ShowCursor("ARROW");
       s.previous_hovered = 0;
     }
