@@ -40,6 +40,10 @@ void Add(uint32_t at_ms, EventKind kind, int32_t a = 0, int32_t b = 0, int32_t c
   s.script.insert(it, e);
 }
 
+int32_t ModifierBits(Modifiers m) {
+  return (m.shift ? kWithShift : 0) | (m.control ? kWithControl : 0) | (m.alt ? kWithAlt : 0);
+}
+
 host::SurfaceHandle Surface() { return host::WindowSurface(host::DisplayedWindow()); }
 
 }  // namespace
@@ -72,25 +76,35 @@ void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock) {
   Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key));
 }
 
+void PressKeyWith(uint32_t at_ms, uint32_t virtual_key, Modifiers modifiers) {
+  Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key), 0, ModifierBits(modifiers));
+  Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key), 0, ModifierBits(modifiers));
+}
+
 void KeyDown(uint32_t at_ms, uint32_t virtual_key) { Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key)); }
+void RepeatKey(uint32_t at_ms, uint32_t virtual_key) {
+  Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key), 0, kRepeated);
+}
 void KeyUp(uint32_t at_ms, uint32_t virtual_key) { Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key)); }
 void MoveMouse(uint32_t at_ms, int32_t x, int32_t y) { Add(at_ms, EventKind::kMouseMove, x, y); }
 
-void MouseButton(uint32_t at_ms, int32_t button, bool down) {
-  Add(at_ms, EventKind::kMouseButton, button, down ? 1 : 0);
+void MouseButton(uint32_t at_ms, int32_t button, bool down, Modifiers modifiers) {
+  Add(at_ms, EventKind::kMouseButton, button, down ? 1 : 0, ModifierBits(modifiers));
 }
 
-void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button) {
+void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button, Modifiers modifiers) {
   MoveMouse(at_ms, x, y);
-  MouseButton(at_ms, button, true);
-  MouseButton(at_ms, button, false);
+  MouseButton(at_ms, button, true, modifiers);
+  MouseButton(at_ms, button, false, modifiers);
 }
 
 void SetActive(uint32_t at_ms, bool active) { Add(at_ms, EventKind::kActivate, active ? 1 : 0); }
+void SetShown(uint32_t at_ms, bool shown) { Add(at_ms, EventKind::kShow, shown ? 1 : 0); }
 void CloseFromOutside(uint32_t at_ms) { Add(at_ms, EventKind::kClose); }
 void AnswerMessageBox(int32_t answer) { State().answers.push_back(answer); }
 void SetKeyboardLayout(const std::string& eight_hex_digits) { State().layout = eight_hex_digits; }
 void SetCapsLock(bool on) { State().caps_lock = on; }
+void SetNumLock(bool on) { State().num_lock = on; }
 size_t PendingInput() { return State().script.size(); }
 
 const std::vector<ShownMessageBox>& MessageBoxes() { return State().boxes; }

@@ -24,19 +24,34 @@ void Reset(int32_t screen_width = 1024, int32_t screen_height = 768, uint32_t st
 uint32_t Now();
 void AdvanceClock(uint32_t milliseconds);
 
+// Modifier keys held during one key or button event, besides those the script
+// holds down with KeyDown (Shift 0x10, Ctrl 0x11, Alt 0x12).
+struct Modifiers {
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
 // Input due at a given clock time (ms). Times before Now() are due at once.
-// A key press is a key-down (system key-down for Alt and F10) and a key-up;
-// caps_lock is the Caps Lock state from then on.
+// Keys are named by the virtual-key code of their place on a US keyboard
+// (number pad keys by 0x60..0x69 and 0x6E); the keyboard layout chosen with
+// SetKeyboardLayout decides what their labels are. A key press is a key-down
+// and a key-up; caps_lock is the Caps Lock state from then on.
 void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock = false);
+void PressKeyWith(uint32_t at_ms, uint32_t virtual_key, Modifiers modifiers);
 // Key down only, for keys held while others are polled.
 void KeyDown(uint32_t at_ms, uint32_t virtual_key);
+// Another key-down of a held key, as the system's key repeat sends.
+void RepeatKey(uint32_t at_ms, uint32_t virtual_key);
 void KeyUp(uint32_t at_ms, uint32_t virtual_key);
 void MoveMouse(uint32_t at_ms, int32_t x, int32_t y);
 // button: 1 left, 2 middle, 3 right.
-void MouseButton(uint32_t at_ms, int32_t button, bool down);
-void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1);
+void MouseButton(uint32_t at_ms, int32_t button, bool down, Modifiers modifiers = {});
+void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1, Modifiers modifiers = {});
 // Focus: false deactivates the window, true activates it.
 void SetActive(uint32_t at_ms, bool active);
+// The window is hidden (false) or shown again (true) by the window system.
+void SetShown(uint32_t at_ms, bool shown);
 // The window is closed from outside (the system close command).
 void CloseFromOutside(uint32_t at_ms);
 // Answers the next message boxes in order; a box without an answer queued
@@ -44,6 +59,8 @@ void CloseFromOutside(uint32_t at_ms);
 void AnswerMessageBox(int32_t answer);
 void SetKeyboardLayout(const std::string& eight_hex_digits);
 void SetCapsLock(bool on);
+// Num Lock is on unless a test turns it off.
+void SetNumLock(bool on);
 size_t PendingInput();
 
 // What the program showed.

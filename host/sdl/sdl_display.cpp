@@ -172,7 +172,6 @@ bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   state.refresh_interval_ms = RefreshIntervalMs(state.window);
   // Typed characters come from the toolkit's own key names, not from SDL.
   SDL_StopTextInput();
-  sdl::ResetEventState();
   SDL_ShowWindow(state.window);
   SDL_RaiseWindow(state.window);
   SDL_SetWindowInputFocus(state.window);
@@ -202,18 +201,18 @@ void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int
   PresentIfDue();
 }
 
-bool CollectInput(uint32_t wait_ms) {
+bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   if (!state.window) {
     SDL_PumpEvents();
     return false;
   }
   const uint64_t start = NowMs();
-  bool queued = false;
   for (;;) {
     PresentIfDue();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) queued = sdl::QueueEventMessages(event) || queued;
-    if (queued) return true;
+    SDL_Event sdl_event;
+    while (SDL_PollEvent(&sdl_event)) {
+      if (sdl::TranslateEvent(sdl_event, event)) return true;
+    }
     uint64_t wait = UINT64_MAX;
     if (wait_ms != kWaitForever) {
       const uint64_t waited = NowMs() - start;

@@ -178,8 +178,7 @@ TEST_F(KeyboardMouseTest, PollKeyReportsAKeyOnceAndItsCharacterMessageNothing) {
 
 TEST_F(KeyboardMouseTest, KeyMessageArrivedTellsKeysFromOtherMessages) {
   headless::MoveMouse(Soon(), 10, 10);
-  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the set-cursor message
-  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the mouse move
+  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the mouse move, with its set-cursor
   headless::PressKey(Soon(), 0x1B);
   EXPECT_EQ(rp::KeyMessageArrived(), 1);
   EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);  // not reset afterwards
@@ -217,7 +216,7 @@ TEST_F(KeyboardMouseTest, WaitForKeyNamedEndsWhenTheWindowIsClosedFromOutside) {
 
 TEST_F(KeyboardMouseTest, MouseButtonEventsAreReportedOnce) {
   headless::Click(Soon(), 100, 120, 1);
-  rp::PumpMessages(6);  // set-cursor, move, set-cursor, down, set-cursor, up
+  rp::PumpMessages(3);  // move, down, up, each taken with its set-cursor
   EXPECT_EQ(rp::MouseButtonEvent(7), 2);  // out-of-range numbers mean the left button
   headless::PressKey(Soon(), 0x41);
   EXPECT_EQ(rp::MouseButtonEvent(1), rp::kNoEvent);  // one message taken, a key
@@ -227,15 +226,15 @@ TEST_F(KeyboardMouseTest, MouseButtonEventsAreReportedOnce) {
   EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kCursorOverWindow);
   rp::ResetMouseButtons();
   headless::MouseButton(Soon(), 3, true);
-  EXPECT_EQ(rp::MouseButtonEvent(3), rp::kCursorOverWindow);
-  EXPECT_EQ(rp::MouseButtonEvent(3), 1);
+  EXPECT_EQ(rp::MouseButtonEvent(3), 1);  // the set-cursor came with it, before it
   EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MouseButtonEvent(1), rp::kCursorOverWindow);
 
 }
 
 TEST_F(KeyboardMouseTest, CursorPositionFollowsTheMouseAndMoves) {
   headless::MoveMouse(Soon(), 300, 200);
-  rp::PumpMessages(2);
+  rp::PumpMessages(1);
   EXPECT_EQ(rp::CursorX(), 300);
   EXPECT_EQ(rp::CursorY(), 200);
   rp::MoveCursor(17, 29);

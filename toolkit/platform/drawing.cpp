@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/pen_drawing.h"
 #include "host/surface.h"
 #include "toolkit/platform/main_window.h"
@@ -57,7 +57,7 @@ void ShowDesktop() {
   const int32_t height = WindowHeight();
   if (!host::SurfaceExists(surface) || width < 1 || height < 1) return;
   std::vector<host::Pixel> picture;
-  if (!host::display::DesktopPicture(width, height, picture) ||
+  if (!host::DesktopPicture(width, height, picture) ||
       picture.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
     host::FillRectangle(surface, 0, 0, width, height, kDesktopColour);
     return;

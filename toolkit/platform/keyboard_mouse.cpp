@@ -1,7 +1,7 @@
 #include "toolkit/platform/keyboard_mouse.h"
 
 #include "host/cursor_file.h"
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/messages.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/input_language.h"
@@ -167,16 +167,16 @@ void SetCursorShape(const std::string& name) {
   CursorState& cursor = Cursor();
   if (UpperCase(name) == "ARROW") {
     cursor.kind = host::CursorKind::kArrow;
-    host::display::SetCursor(cursor.kind, nullptr);
+    host::SetCursorShape(cursor.kind, nullptr);
     return;
   }
   host::CursorImage image;
   if (host::ReadCursorFile(name, image)) {
     cursor.kind = host::CursorKind::kImage;
-    host::display::SetCursor(cursor.kind, &image);
+    host::SetCursorShape(cursor.kind, &image);
   } else {
     cursor.kind = host::CursorKind::kNone;
-    host::display::SetCursor(cursor.kind, nullptr);
+    host::SetCursorShape(cursor.kind, nullptr);
   }
 }
 

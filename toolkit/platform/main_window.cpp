@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/clock.h"
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/message_box.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/text_output.h"
@@ -80,7 +80,7 @@ bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int3
   SetTextColour(MakeColour(255, 255, 255));
 
   w.mouse_left = w.mouse_middle = w.mouse_right = kNoEvent;
-  host::display::SetCursor(host::CursorKind::kArrow, nullptr);
+  host::SetCursorShape(host::CursorKind::kArrow, nullptr);
   return true;
 }
 
