@@ -283,6 +283,21 @@ TEST_F(WidgetEventsTest, EveryOneOfASeriesOfClicksTakesEffectOnceWhileThePointer
   EXPECT_EQ(check_changes, 5);
 }
 
+TEST_F(WidgetEventsTest, ClicksOnTwoButtonsDuringThePressedLookKeepTheirPlaces) {
+  Make("go", "BUTTONC", "Go", 100, 100);
+  Make("check", "CHECKBOX", "1", 300, 100);
+  // The check box is clicked while the caption button still shows its
+  // pressed look, and the other way round.
+  for (uint32_t k = 0; k < 5; ++k) {
+    headless::Click(Soon(10 + 120 * k), 305, 105);
+    headless::Click(Soon(70 + 120 * k), 115, 105);
+  }
+  int32_t go_clicks = 0, check_changes = 0;
+  CountClicks(go_clicks, check_changes);
+  EXPECT_EQ(go_clicks, 5);
+  EXPECT_EQ(check_changes, 5);
+}
+
 TEST_F(WidgetEventsTest, EveryOneOfAQuickSeriesOfClicksOnOneButtonTakesEffectOnce) {
   Make("go", "BUTTONC", "Go", 100, 100);
   // Faster than the pressed look: the clicks wait in the queue meanwhile.
