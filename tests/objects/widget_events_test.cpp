@@ -473,6 +473,21 @@ TEST_F(WidgetEventsTest, ObjectsPastTheMapsColumnsAreHoveredInsideIt) {
   EXPECT_EQ(ro::HoveredName(), "");
 }
 
+TEST_F(WidgetEventsTest, AnObjectAtTheHundredthDepthIsHovered) {
+  for (int32_t k = 1; k < ro::kMapDepths; ++k) {
+    ro::CreateObject("under" + std::to_string(k), "DATA", "", "", "", "", 10, 0, 20, 5);
+  }
+  ro::CreateObject("top", "DATA", "", "", "", "", 10, 40, 20, 60);
+  ASSERT_EQ(ro::MapCell(15, ro::kMapDepths), 100);
+  headless::MoveMouse(Soon(10), 15, 50);
+  headless::PressKey(Soon(20), 'X');
+  RunUntilInputEnds();
+  EXPECT_EQ(ro::HoveredName(), "top");
+  EXPECT_EQ(ro::ObjectsAtPoint(15, 50), 1);
+  EXPECT_EQ(ro::HitAtDepth(ro::kMapDepths, 15, 50), 1);
+  EXPECT_EQ(ro::HitAtDepth(ro::kMapDepths + 1, 15, 50), 0);
+}
+
 TEST_F(WidgetEventsTest, LabelsAndCommentsNeverChangeAndLayersAndIconsToggle) {
   pictures_.Add("face", 10, 10, rp::MakeColour(0, 200, 0));
   Make("label", "LABEL", "Label", 50, 50);

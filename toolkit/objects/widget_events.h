@@ -23,8 +23,9 @@
 //   PROGRESSBAR                 text    -                   nothing
 //   WINDOW                      -       arrow cursor        becomes the active window
 //
-// Every click on a button, check box, layer, icon, text box or window makes
-// it the focused object.
+// A click on any of them but a comment or a progress bar makes it the
+// focused object.
+//
 // "2" is a look only and never stored. The pointer leaving an object redraws
 // it in the look of its stored digit. So a caption button clicked once ends in
 // "4" and stays there (a second click passes through "3" back to "4") until
