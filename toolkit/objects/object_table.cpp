@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
+#include "host/directories.h"
 #include "toolkit/objects/resource_directory.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
@@ -60,8 +59,7 @@ int32_t FieldValue(const std::string& field) {
 }
 
 std::string CurrentDirectoryWithSlash() {
-  std::error_code error;
-  std::string directory = std::filesystem::current_path(error).string();
+  std::string directory = host::CurrentDirectory();
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
