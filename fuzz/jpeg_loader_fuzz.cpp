@@ -9,6 +9,7 @@
 #include "host/headless/script.h"
 #include "toolkit/pictures/jpeg_loader.h"
 #include "toolkit/pictures/picture_store.h"
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 
 namespace pic = revarovid::pictures;
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, file);
   std::fclose(file);
   headless::Reset(320, 200);
-  rp::MainWindowState() = rp::WindowState{};
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   if (!rp::OpenMainWindow("Fuzz", 320, 200, 0)) return 0;
   if (pic::PictureCount() >= pic::kMaxPictures) pic::ResetPictures();
   const int32_t spread = size > 20 ? data[size - 3] : 0;

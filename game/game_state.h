@@ -33,6 +33,26 @@ struct PlayerRecord {
   int32_t deaths = 0;
 };
 
+// The game's files share this state the way the game's rules share it. Who
+// writes what (everyone may read everything):
+//
+//   field                              written by
+//   ---------------------------------  ----------------------------------------------
+//   Players[].x, y, direction          game_state (SetDefaults), options_file (reading),
+//                                      the round rules (each step; the start of a round)
+//   Players[].dead, kills, deaths      game_state (ResetScores), the round rules
+//   Players[].turned                   play_input (a turn), the round rules (each step)
+//   Players[].spare3, spare5           options_file (reading)
+//   PlayerNames, PlayerKeys,           game_state (SetDefaults), options_file (reading),
+//     CurrentPlayers, PlaySpeed,       the options screen (saving)
+//     SpareOption
+//   PlayerColours                      game_state (SetDefaults)
+//   Arena                              game_state (ClearArena), the round rules (each step)
+//   PlayersAlive, RoundOver,           game_state (SetDefaults), the round rules and
+//     RoundNumber                      the round loop
+//   QuitRequested, LastKey             play_input, the round loop, the main menu
+//   LastCommentTime, LastCommented     the commentary
+//   TickStart                          the round loop
 struct GameState {
   PlayerRecord Players[kMaxPlayers + 1];
   std::string PlayerNames[kMaxPlayers + 1];
@@ -57,7 +77,8 @@ struct GameState {
   std::string LastCommented;
 };
 
-// The single instance, living for the whole run.
+// The single instance, living for the whole run; written by the files the
+// table above names. Tests arrange single fields of it.
 GameState& Game();
 
 void SetDefaults();

@@ -14,7 +14,6 @@
 namespace kelvo {
 namespace {
 
-constexpr uint32_t kWarningStyle = 48;  // exclamation icon, OK button
 const char* const kWarningCaption = " ";
 // Texts longer than this are cut when read; no name or key name comes near it.
 constexpr size_t kMaxTextBytes = 255;
@@ -137,7 +136,7 @@ std::string KeepDamagedFile(const std::string& path) {
   return std::string();
 }
 
-void Warn(const std::string& text) { host::MessageBox(kWarningCaption, text, kWarningStyle); }
+void Warn(const std::string& text) { host::MessageBox(kWarningCaption, text, host::kWarningStyle); }
 
 // A row that cannot be read: the values in memory stay, the file is kept
 // aside and a fresh one is written from memory.

@@ -54,9 +54,9 @@ struct InputEvent {
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8);
 void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
-// Shows the changed rectangle [x1, x2) x [y1, y2) of the window's pixels.
-void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int32_t y1, int32_t x2,
-             int32_t y2);
+// Shows the changed area of the window's pixels (width x height); an empty
+// area shows nothing new but lets a pending picture reach the screen.
+void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed);
 // The next input event, waiting up to wait_ms for one; false when none came.
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms);
 // True once no input can ever arrive again (the headless script ran out).

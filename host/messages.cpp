@@ -277,7 +277,7 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
       w->displayed = true;
       s.displayed = window;
       StartWindowInput();
-      MarkChanged(w->surface, 0, 0, w->width, w->height);
+      MarkChanged(w->surface, PixelArea{0, 0, w->width, w->height});
     }
   }
   if (show == w->visible) return;
@@ -303,12 +303,7 @@ void EraseWindow(WindowHandle window) {
 void FlushWindow(WindowHandle window) {
   const WindowRecord* w = FindWindow(window);
   if (w == nullptr || !w->displayed) return;
-  int32_t x1, y1, x2, y2;
-  if (!TakeChangedArea(w->surface, x1, y1, x2, y2)) {
-    display::Present(SurfacePixels(w->surface), w->width, w->height, 0, 0, 0, 0);
-    return;
-  }
-  display::Present(SurfacePixels(w->surface), w->width, w->height, x1, y1, x2, y2);
+  display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedArea(w->surface));
 }
 
 int64_t DefaultWindowProcedure(WindowHandle, uint32_t, uint64_t, int64_t) { return 0; }
@@ -378,6 +373,14 @@ bool GetMessage(Message& message) {
 }
 
 bool InputHasEnded() { return InputCannotArrive(); }
+
+bool WaitForInput(uint32_t timeout_ms) {
+  FlushDisplayedWindow();
+  if (!State().queue.empty()) return true;
+  if (InputCannotArrive()) return false;
+  CollectInput(timeout_ms);
+  return !State().queue.empty();
+}
 
 void TranslateMessage(const Message& message) {
   if (message.message != kMsgKeyDown) return;

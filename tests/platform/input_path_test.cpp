@@ -70,11 +70,11 @@ TEST_F(InputPathTest, AKeyPressedWhileTheScriptHoldsAltIsASystemKey) {
   headless::PressKey(Soon(4), 'W');
   host::Message m;
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgSysKeyDown);  // Alt itself
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgSysKeyDown);  // Alt itself
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgSysKeyDown);
-  EXPECT_EQ(rp::MainWindowState().message.wparam, uint64_t{'W'});
-  EXPECT_NE(rp::MainWindowState().message.lparam & (int64_t{1} << 29), 0);  // Alt held
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgSysKeyDown);
+  EXPECT_EQ(rp::MainWindowView().message.wparam, uint64_t{'W'});
+  EXPECT_NE(rp::MainWindowView().message.lparam & (int64_t{1} << 29), 0);  // Alt held
   EXPECT_EQ(PolledNames(), "w");  // after Alt is let go, W types again
   (void)m;
 }
@@ -84,7 +84,7 @@ TEST_F(InputPathTest, KeyRepeatAndReleaseAreMarkedInTheMessage) {
   headless::RepeatKey(Soon(2), 'A');
   headless::KeyUp(Soon(3), 'A');
   const int64_t kWasDown = int64_t{1} << 30, kReleased = int64_t{1} << 31;
-  const host::Message& m = rp::MainWindowState().message;
+  const host::Message& m = rp::MainWindowView().message;
   rp::PumpMessages(1);
   ASSERT_EQ(m.message, host::kMsgKeyDown);
   EXPECT_EQ(m.lparam & (kWasDown | kReleased), 0);
@@ -198,7 +198,7 @@ TEST_F(InputPathTest, ConsecutiveMovesCollapseIntoTheLatest) {
   headless::PressKey(Soon(2), kShift);
   headless::MoveMouse(Soon(3), 60, 70);
   rp::PumpMessages(1);
-  const host::Message& m = rp::MainWindowState().message;
+  const host::Message& m = rp::MainWindowView().message;
   EXPECT_EQ(m.message, host::kMsgMouseMove);
   EXPECT_EQ(m.lparam, 40 | (50 << 16));
   rp::PumpMessages(3);  // Shift down and up, then the move after them stays its own
@@ -211,7 +211,7 @@ TEST_F(InputPathTest, MouseMessagesCarryTheButtonsAndModifiersHeld) {
   headless::MouseButton(Soon(), 1, true, {.shift = true});
   headless::MouseButton(Soon(), 3, true, {.control = true});
   headless::MouseButton(Soon(), 1, false);
-  const host::Message& m = rp::MainWindowState().message;
+  const host::Message& m = rp::MainWindowView().message;
   rp::PumpMessages(2);
   EXPECT_EQ(m.message, host::kMsgLeftButtonDown);
   EXPECT_EQ(m.wparam, 0x01u | 0x04u);  // left held, Shift

@@ -146,7 +146,7 @@ TEST_F(KeyboardMouseTest, WaitKeyReturnsNamesOfPressedKeys) {
     rp::SetInputLanguage(c.language);
     headless::PressKey(Soon(), c.key, c.caps);
     EXPECT_EQ(rp::WaitKey(), c.name) << c.language << " key " << c.key << " caps " << c.caps;
-    EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent);
+    EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(KeyboardMouseTest, KeyMessageArrivedTellsKeysFromOtherMessages) {
   EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the mouse move, with its set-cursor
   headless::PressKey(Soon(), 0x1B);
   EXPECT_EQ(rp::KeyMessageArrived(), 1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);  // not reset afterwards
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);  // not reset afterwards
 }
 
 TEST_F(KeyboardMouseTest, IsKeyDownReportsHeldAndRecentlyPressedKeys) {
@@ -223,11 +223,11 @@ TEST_F(KeyboardMouseTest, MouseButtonEventsAreReportedOnce) {
   rp::PumpMessages(2);                                // its character message and key-up
 
   // The click's set-cursor messages wrote every button's state.
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kCursorOverWindow);
   rp::ResetMouseButtons();
   headless::MouseButton(Soon(), 3, true);
   EXPECT_EQ(rp::MouseButtonEvent(3), 1);  // the set-cursor came with it, before it
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kNoEvent);
   EXPECT_EQ(rp::MouseButtonEvent(1), rp::kCursorOverWindow);
 
 }

@@ -34,8 +34,8 @@ TEST_F(MainWindowTest, CoversTheScreenPlusOneBorder) {
   EXPECT_EQ(host::WindowStyle(rp::MainWindowHandle()), 0x80000000u | 0x10000000u);
   EXPECT_EQ(headless::WindowPixel(0, 0), 0u);
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
-  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kNoEvent);
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().mouse_left, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kNoEvent);
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kArrow);
 }
 
@@ -79,42 +79,42 @@ TEST_F(MainWindowTest, PumpingNoneOrANegativeCountTakesNothing) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(0);
   rp::PumpMessages(-3);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0);
   EXPECT_EQ(g_exhausted, 0);
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'A');
 }
 
 TEST_F(MainWindowTest, CharacterMessageDoesNotChangeTheLastKey) {
   headless::PressKey(headless::Now(), 'Q');
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'Q');
-  rp::MainWindowState().last_key_code = rp::kNoEvent;
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'Q');
+  rp::ForgetLastKey();
   rp::PumpMessages(1);  // the character message that translation added
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgChar);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgChar);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent);
 }
 
 TEST_F(MainWindowTest, AltAndF10RecordNothing) {
   for (uint32_t key : {0x12u, 0x79u}) {
-    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    rp::ForgetLastKey();
     headless::PressKey(headless::Now(), key);
     rp::PumpMessages(2);  // system key-down and key-up
-    EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent) << key;
+    EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent) << key;
   }
 }
 
 TEST_F(MainWindowTest, MouseMessagesSetButtonStates) {
   headless::MoveMouse(headless::Now(), 10, 10);
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kCursorOverWindow);
-  EXPECT_EQ(rp::MainWindowState().mouse_middle, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_left, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_middle, rp::kCursorOverWindow);
   headless::MouseButton(headless::Now(), 3, true);
   rp::PumpMessages(3);  // the move message, then set-cursor and button-down
-  EXPECT_EQ(rp::MainWindowState().mouse_right, 1);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, 1);
   headless::MouseButton(headless::Now(), 3, false);
   rp::PumpMessages(2);
-  EXPECT_EQ(rp::MainWindowState().mouse_right, 2);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, 2);
 }
 
 TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
   EXPECT_EQ(headless::WindowPixel(200, 150), 0u);
   // The border column and row beyond the screen come back as well.
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
-  EXPECT_EQ(rp::MainWindowState().saved_image.surface, host::kNoSurface);
+  EXPECT_EQ(rp::MainWindowView().saved_image.surface, host::kNoSurface);
 }
 
 TEST_F(MainWindowTest, ActivationWithoutDeactivationChangesNothing) {
@@ -158,11 +158,11 @@ TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
   EXPECT_FALSE(host::WindowExists(rp::MainWindowHandle()));
   EXPECT_FALSE(headless::WindowOpen());
   rp::PumpMessages(1);  // the quit message that destruction posted
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgQuit);
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgQuit);
   for (int i = 0; i < 3; ++i) {
-    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    rp::ForgetLastKey();
     rp::PumpMessages(2);  // an Escape key-down and its character
-    EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+    EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);
   }
   EXPECT_EQ(g_exhausted, 0);
 }
@@ -170,14 +170,14 @@ TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
 TEST_F(MainWindowTest, ExhaustedScriptIsReportedInsteadOfHanging) {
   rp::PumpMessages(1);
   EXPECT_EQ(g_exhausted, 1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);
 }
 
 TEST_F(MainWindowTest, CloseResetsTheStateAndSetsTheClosedMark) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(1);
   EXPECT_TRUE(rp::CloseMainWindow());
-  const rp::WindowState& w = rp::MainWindowState();
+  const rp::WindowState& w = rp::MainWindowView();
   EXPECT_TRUE(w.closed_mark);
   EXPECT_EQ(w.main_window, host::kNoWindow);
   EXPECT_EQ(w.surface, host::kNoSurface);
@@ -207,10 +207,10 @@ TEST_F(MainWindowTest, KeysScriptedAcrossTheWrapArriveInOrder) {
   headless::PressKey(headless::Now() + 10, 'B');
   headless::PressKey(headless::Now() + 5, 'A');
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'A');
   EXPECT_EQ(rp::TickCount(), 3u);
   rp::PumpMessages(3);  // character, key-up, then B's key-down
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'B');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'B');
 }
 
 }  // namespace

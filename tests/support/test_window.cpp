@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
@@ -12,10 +13,10 @@ namespace test_support {
 bool OpenFreshWindow(const WindowSetup& setup) {
   headless::Reset(setup.screen_width, setup.screen_height);
   if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
-  rp::MainWindowState() = rp::WindowState{};
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   if (setup.reset_text) {
-    rp::ReleaseFont();
-    rp::TextOutputState() = rp::TextState{};
+    rp::ResetTextOutput();
   }
   return rp::OpenMainWindow(setup.name, setup.width, setup.height, 0);
 }
