@@ -173,7 +173,7 @@ TEST_F(WidgetDrawingTest, TextBoxesAreFramedBlackBoxesOneRowHigh) {
   EXPECT_GT(CountIn(24, 34, 60, 34 + h, kGreen), 5);
   // The given bottom edge is not used: the box ends below one row of text.
   EXPECT_EQ(At(100, 30 + 8 + h + 4), rp::MakeColour(9, 9, 9));
-  EXPECT_EQ(rp::MainWindowState().pen_width, 1);
+  EXPECT_EQ(rp::PenWidth(), 1);
 }
 
 TEST_F(WidgetDrawingTest, PasswordBoxesShowOneStarPerCharacterALetterApart) {
@@ -544,7 +544,7 @@ TEST_F(WidgetDrawingTest, BackgroundsAndTheWindowFrame) {
     EXPECT_EQ(At(kWidth / 2, (k - 1) * s), rp::MakeColour(0, 0, k)) << k;
     EXPECT_EQ(At(0, (k - 1) * s), rp::MakeColour(0, 0, k)) << k;
   }
-  EXPECT_EQ(rp::MainWindowState().pen_width, 1);
+  EXPECT_EQ(rp::PenWidth(), 1);
   // Any other mode than 0, 1 and 3 leaves the window alone.
   const std::vector<host::Pixel> bands = Whole();
   ro::PaintBackground(2);
@@ -570,7 +570,7 @@ TEST_F(WidgetDrawingTest, BackgroundsAndTheWindowFrame) {
                 {kWidth / 2, kHeight / 2, kBlack},
                 {kWidth / 2, 10, kBlack}},
                "frame");
-  EXPECT_EQ(rp::MainWindowState().pen_width, 1);
+  EXPECT_EQ(rp::PenWidth(), 1);
 }
 
 }  // namespace
