@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 #include "host/directories.h"
 #include "toolkit/objects/resource_directory.h"
+#include "toolkit/objects/screen_coordinates.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
 #include "toolkit/pictures/picture_store.h"
@@ -28,11 +28,6 @@ ObjectTable& Table() {
 const ObjectRecord& EmptyRecord() {
   static const ObjectRecord empty;
   return empty;
-}
-
-int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // The columns of x1..x2 that the map holds; empty (first > last) when none.

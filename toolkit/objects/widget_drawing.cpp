@@ -1,9 +1,9 @@
 #include "toolkit/objects/widget_drawing.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "toolkit/objects/object_table.h"
+#include "toolkit/objects/screen_coordinates.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
@@ -29,11 +29,6 @@ const Colour kHoverCaption = MakeColour(255, 230, 23);
 WidgetDrawingState& State() {
   static WidgetDrawingState state;
   return state;
-}
-
-int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
 }
 
 bool IsStateDigit(const std::string& state, char last) {

@@ -1,10 +1,10 @@
 #include "toolkit/objects/widget_events.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "toolkit/objects/cursor_table.h"
 #include "toolkit/objects/object_table.h"
+#include "toolkit/objects/screen_coordinates.h"
 #include "toolkit/objects/text_editing.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/platform/drawing.h"
@@ -23,11 +23,6 @@ constexpr platform::Colour kWhite = 0x00FFFFFF;
 WidgetEventState& State() {
   static WidgetEventState state;
   return state;
-}
-
-int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
 }
 
 void ShowCursor(const char* name) { platform::SetCursorShape(CursorFile(name)); }
