@@ -542,6 +542,22 @@ TEST_F(WidgetEventsTest, TabAndSpaceMoveAndPressWithKeyboardNavigationOn) {
   EXPECT_EQ(ro::ObjectValue("one"), "4");
 }
 
+TEST_F(WidgetEventsTest, NavigationKeysCountWhileThePointerRestsOnAnObject) {
+  Make("one", "BUTTONC", "One", 50, 100);
+  Make("two", "BUTTONC", "Two", 50, 150);
+  ro::SetKeyboardNavigation(1);
+  headless::MoveMouse(Soon(10), 60, 110);
+  // Each key comes while a pass waits for a mouse message over "one".
+  headless::PressKey(Soon(100), kVkTab);
+  headless::PressKey(Soon(200), kVkTab);
+  headless::PressKey(Soon(300), kVkSpace);
+  RunUntilInputEnds();
+  EXPECT_EQ(ro::HoveredName(), "two");  // the click made it the hovered object
+  EXPECT_EQ(ro::FocusedName(), "two");
+  EXPECT_EQ(ro::ObjectValue("two"), "4");
+  EXPECT_EQ(ro::ObjectValue("one"), "1");
+}
+
 TEST_F(WidgetEventsTest, SpaceWithNavigationOnBeforeAnyTabDoesNothing) {
   Make("one", "BUTTONC", "One", 50, 100);
   ro::SetKeyboardNavigation(1);

@@ -213,6 +213,16 @@ void HandleHovered(int32_t i, bool clicked) {
   s.previous_hovered = 0;
 }
 
+// The key for keyboard navigation: one that arrived while an earlier pass
+// waited for a mouse message (the pointer resting on an object makes passes
+// wait there most of the time), else one polled now.
+std::string NavigationKey() {
+  const int32_t code = platform::LastKeyCode();
+  if (code == platform::kNoEvent) return platform::PollKey();
+  platform::ForgetLastKey();
+  return platform::KeyName(code);
+}
+
 }  // namespace
 
 const WidgetEventState& WidgetEventsView() { return State(); }
@@ -231,7 +241,7 @@ bool WidgetStep() {
   WidgetEventState& s = State();
   const bool moved = UpdateHover();
   if (!moved && s.keyboard_navigation == 1) {
-    const std::string key = UpperCase(platform::PollKey());
+    const std::string key = UpperCase(NavigationKey());
     if (key == "TAB") FocusNext();
     else if (key == " " || key == "ENTER") ClickObject(FocusedName());
   }

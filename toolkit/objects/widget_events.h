@@ -83,7 +83,8 @@ void ResetHover();
 // on = 1: after a text box edit the focus and the pointer move on to the next text box.
 void SetAutoAdvance(int32_t on);
 // on = 1: Tab moves the focus (FocusNext), Space and Enter click the focused
-// object, in passes where the pointer did not move. Off at start.
+// object, in passes where the pointer did not move; a key that came while a
+// pass waited for the mouse counts too. Off at start.
 void SetKeyboardNavigation(int32_t on);
 int32_t KeyboardNavigation();
 // For BUTTONC, LAYER and BUTTONAPS objects: state 0 puts VALUE back to "1";
