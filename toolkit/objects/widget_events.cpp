@@ -19,6 +19,8 @@ using platform::MakeColour;
 using platform::UpperCase;
 
 constexpr platform::Colour kWhite = 0x00FFFFFF;
+// How long a pass over empty space waits for input with keyboard navigation on.
+constexpr uint32_t kIdleWaitMs = 10;
 
 WidgetEventState& State() {
   static WidgetEventState state;
@@ -259,9 +261,13 @@ bool WidgetStep() {
       s.previous_hovered = 0;
     }
     // A pointer resting over empty space still waits for the next message (a
-    // left click there is dropped), instead of spinning without input; with
-    // keyboard navigation on, the key poll above takes that part.
-    if (!moved && s.keyboard_navigation != 1) platform::MouseButtonEvent(1);
+    // left click there is dropped), instead of spinning without input. With
+    // keyboard navigation on, that message may be a key for the next pass's
+    // poll, so the pass only waits until input is there, not taking it.
+    if (!moved) {
+      if (s.keyboard_navigation != 1) platform::MouseButtonEvent(1);
+      else platform::WaitForInput(kIdleWaitMs);
+    }
   }
   s.click_request = 0;
   return !platform::InputHasEnded();
