@@ -15,6 +15,8 @@ GameState& Game() {
   return state;
 }
 
+void ResetGame() { Game() = GameState{}; }
+
 void SetDefaults() {
   GameState& g = Game();
   revarovid::platform::WriteStatusRow("Clearing Arrays");

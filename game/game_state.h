@@ -88,6 +88,9 @@ GameState& Game();
 
 void SetDefaults();
 void ResetScores();
+// Puts the whole game state back as it is when the program starts, for tools
+// and tests that run the program more than once in one process.
+void ResetGame();
 // With 0 empties every cell, otherwise exactly the cells of that player.
 void ClearArena(int32_t player);
 // The cell need not lie inside the arena; it is placed by the same formula.

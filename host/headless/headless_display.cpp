@@ -197,14 +197,14 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
       if (s.real_clock) {
         headless::WaitUntil(s.script.front().at);
       } else {
-        s.now = std::max(s.now, s.script.front().at);
+        headless::MoveClockTo(s.script.front().at);
       }
       if (TakePending(event)) return true;
     }
     if (s.real_clock) {
       headless::WaitUntil(end);
     } else {
-      s.now = end;
+      headless::MoveClockTo(end);
     }
     return TakePending(event);
   }
@@ -213,7 +213,7 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
     if (s.real_clock) {
       headless::WaitUntil(s.script.front().at);
     } else {
-      s.now = s.script.front().at;
+      headless::MoveClockTo(s.script.front().at);
     }
     if (TakePending(event)) return true;
   }
@@ -231,7 +231,7 @@ uint32_t Milliseconds() {
 
 void Sleep(uint32_t milliseconds) {
   if (!State().real_clock) {
-    State().now += milliseconds;
+    headless::MoveClockTo(State().now + milliseconds);
     return;
   }
   timespec left{};

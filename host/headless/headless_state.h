@@ -54,6 +54,8 @@ struct HeadlessState {
   // The clock follows the machine's monotonic clock and waits really wait.
   bool real_clock = false;
   PresentObserver present_observer = nullptr;
+  ClockAlarm alarm = nullptr;
+  uint64_t alarm_at = 0;
 };
 
 HeadlessState& State();
@@ -61,6 +63,9 @@ HeadlessState& State();
 void Fail(const char* reason);
 // With the real clock: brings the clock up to the machine's time.
 void FollowRealClock();
+// Moves the clock forward to at_ms (never back), calling a due alarm at its
+// own time on the way.
+void MoveClockTo(uint64_t at_ms);
 // With the real clock: sleeps until the machine's clock reaches the time (ms).
 void WaitUntil(uint64_t at_ms);
 

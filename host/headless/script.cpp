@@ -78,7 +78,27 @@ void FollowRealClock() {
   if (!s.real_clock) return;
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
-  s.now = static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u;
+  MoveClockTo(static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u);
+}
+
+void MoveClockTo(uint64_t at_ms) {
+  HeadlessState& s = State();
+  // The alarm sees the clock at its own time even when a sleep or a wait
+  // jumps past it; it may set the next alarm, which is then checked too.
+  while (s.alarm != nullptr && s.alarm_at <= at_ms) {
+    const ClockAlarm alarm = s.alarm;
+    s.alarm = nullptr;
+    s.now = std::max(s.now, s.alarm_at);
+    alarm(static_cast<uint32_t>(s.now));
+  }
+  s.now = std::max(s.now, at_ms);
+}
+
+void SetClockAlarm(uint32_t at_ms, ClockAlarm alarm) {
+  HeadlessState& s = State();
+  s.alarm = alarm;
+  s.alarm_at = ToVirtual(at_ms);
+  if (alarm != nullptr && s.alarm_at <= s.now) MoveClockTo(s.now);
 }
 
 void WaitUntil(uint64_t at_ms) {
@@ -92,7 +112,7 @@ uint32_t Now() {
   FollowRealClock();
   return static_cast<uint32_t>(State().now);
 }
-void AdvanceClock(uint32_t milliseconds) { State().now += milliseconds; }
+void AdvanceClock(uint32_t milliseconds) { MoveClockTo(State().now + milliseconds); }
 
 void UseRealClock(bool on) {
   State().real_clock = on;

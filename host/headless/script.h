@@ -38,6 +38,12 @@ void UseRealClock(bool on);
 // the calls, and Reset forgets the observer.
 using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void SetPresentObserver(PresentObserver observer);
+// Called once, with the clock at at_ms, when the clock reaches that time, be
+// it by a sleep, a wait for input or AdvanceClock; a time already past calls
+// it at once. The alarm may set the next one. nullptr clears it, and Reset
+// forgets it.
+using ClockAlarm = void (*)(uint32_t now);
+void SetClockAlarm(uint32_t at_ms, ClockAlarm alarm);
 
 // Modifier keys held during one key or button event, besides those the script
 // holds down with KeyDown (Shift 0x10, Ctrl 0x11, Alt 0x12).

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+#include <vector>
+
+#include "host/message_box.h"
+#include "tests/support/scratch_folder.h"
+#include "toolkit/platform/colour.h"
+#include "toolkit/platform/drawing.h"
+#include "toolkit/platform/keyboard_mouse.h"
+#include "toolkit/platform/main_window.h"
+#include "tools/replay_runner/replay_run.h"
+#include "tools/replay_runner/replay_script.h"
+
+namespace {
+
+namespace plat = revarovid::platform;
+
+// The pixel at (x, y) of a PNG file as 0x00BBGGRR; 0xFFFFFFFF when it cannot be read.
+uint32_t PngPixel(const std::string& path, int32_t x, int32_t y, int32_t* width = nullptr) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return 0xFFFFFFFF;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return 0xFFFFFFFF;
+  if (width != nullptr) *width = static_cast<int32_t>(image.width);
+  const size_t at = (static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3;
+  return rgb[at] | (rgb[at + 1] << 8) | (rgb[at + 2] << 16);
+}
+
+replay::Script Parse(const std::string& text) {
+  replay::Script script;
+  std::string error;
+  EXPECT_TRUE(replay::ParseScript(text, script, error)) << error;
+  return script;
+}
+
+TEST(ReplayScriptTest, ReadsEveryCommand) {
+  const replay::Script script = Parse(
+      "# a comment\n"
+      "screen 800 600\r\n"
+      "layout 00000408\n"
+      "answer yes\n"
+      "answer 7\n"
+      "\n"
+      "0 shot first.png\n"
+      "100 key up arrow\n"
+      "+50 caps on\n"
+      "+0 key W\n"
+      "200 down Shift\n"
+      "200 up 0x10\n"
+      "300 move 10 20\n"
+      "300 click 30 40 right\n"
+      "310 buttondown 1 2\n"
+      "320 buttonup 1 2 middle\n"
+      "400 type aB 1\n"
+      "500 close\n");
+  EXPECT_EQ(script.screen_width, 800);
+  EXPECT_EQ(script.screen_height, 600);
+  EXPECT_EQ(script.layout, "00000408");
+  EXPECT_EQ(script.answers, (std::vector<int32_t>{6, 7}));
+  using K = replay::StepKind;
+  struct Expected {
+    uint32_t at;
+    K kind;
+    uint32_t key;
+    bool caps, shift;
+    int32_t x, y, button;
+  };
+  const Expected expected[] = {
+      {0, K::kShot, 0, false, false, 0, 0, 1},        {100, K::kKey, 0x26, false, false, 0, 0, 1},
+      {150, K::kKey, 'W', true, false, 0, 0, 1},      {200, K::kKeyDown, 0x10, true, false, 0, 0, 1},
+      {200, K::kKeyUp, 0x10, true, false, 0, 0, 1},   {300, K::kMove, 0, true, false, 10, 20, 1},
+      {300, K::kClick, 0, true, false, 30, 40, 3},    {310, K::kButtonDown, 0, true, false, 1, 2, 1},
+      {320, K::kButtonUp, 0, true, false, 1, 2, 2},   {400, K::kKey, 'A', true, false, 0, 0, 1},
+      {400, K::kKey, 'B', true, true, 0, 0, 1},       {400, K::kKey, ' ', true, false, 0, 0, 1},
+      {400, K::kKey, '1', true, false, 0, 0, 1},      {500, K::kClose, 0, true, false, 0, 0, 1},
+  };
+  ASSERT_EQ(script.steps.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const replay::Step& s = script.steps[i];
+    EXPECT_EQ(s.at, expected[i].at);
+    EXPECT_EQ(s.kind, expected[i].kind);
+    if (s.kind == K::kKey || s.kind == K::kKeyDown || s.kind == K::kKeyUp) {
+      EXPECT_EQ(s.key, expected[i].key);
+      EXPECT_EQ(s.caps_lock, expected[i].caps);
+      EXPECT_EQ(s.shift, expected[i].shift);
+    }
+    if (s.kind == K::kMove || s.kind == K::kClick || s.kind == K::kButtonDown || s.kind == K::kButtonUp) {
+      EXPECT_EQ(s.x, expected[i].x);
+      EXPECT_EQ(s.y, expected[i].y);
+      EXPECT_EQ(s.button, expected[i].button);
+    }
+  }
+  EXPECT_EQ(script.steps[0].file, "first.png");
+}
+
+TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
+  const struct {
+    const char* text;
+    const char* error_start;
+  } cases[] = {
+      {"100 key up arrow\n50 key A\n", "line 2: the time is earlier"},
+      {"100 key nokey\n", "line 1: no key is named \"nokey\""},
+      {"100 key F13\n", "line 1: no key"},
+      {"100 key 0x100\n", "line 1: no key"},
+      {"100 jump\n", "line 1: unknown command"},
+      {"-5 key A\n", "line 1: a line starts with"},
+      {"1x key A\n", "line 1: the time is not"},
+      {"99999999999 key A\n", "line 1: the time is too large"},
+      {"10 click 5\n", "line 1: CLICK needs x and y"},
+      {"10 click 5 6 sideways\n", "line 1: a button is"},
+      {"10 move 5 6 left\n", "line 1: a button is"},
+      {"10 type a+b\n", "line 1: type cannot type the character '+'"},
+      {"10 type\n", "line 1: type needs a text"},
+      {"10 shot\n", "line 1: shot needs a file name"},
+      {"10 caps maybe\n", "line 1: caps takes on or off"},
+      {"10 close now\n", "line 1: close takes nothing more"},
+      {"screen 100 100\n", "line 1: screen takes"},
+      {"layout 409\n", "line 1: layout takes eight hex digits"},
+      {"answer perhaps\n", "line 1: answer takes"},
+      {"hello\n", "line 1: a line starts with"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    replay::Script script;
+    std::string error;
+    EXPECT_FALSE(replay::ParseScript(c.text, script, error));
+    EXPECT_EQ(error.rfind(c.error_start, 0), 0u) << error;
+  }
+}
+
+TEST(ReplayScriptTest, NamesKeysAsTheKeyTableDoes) {
+  EXPECT_EQ(replay::KeyCode("escape"), 0x1Bu);
+  EXPECT_EQ(replay::KeyCode("PAUSE"), 0x13u);
+  EXPECT_EQ(replay::KeyCode("Left Arrow"), 0x25u);
+  EXPECT_EQ(replay::KeyCode("f1"), 0x70u);
+  EXPECT_EQ(replay::KeyCode("F12"), 0x7Bu);
+  EXPECT_EQ(replay::KeyCode("z"), static_cast<uint32_t>('Z'));
+  EXPECT_EQ(replay::KeyCode("0x6e"), 0x6Eu);
+  EXPECT_EQ(replay::KeyCode(""), 0u);
+  EXPECT_EQ(replay::KeyCode("F0"), 0u);
+}
+
+// A stand-in for the game: red for 1000 ms, then blue; each key pressed is
+// drawn as a dot in the next column of row 0, green when its name came in
+// upper case (Caps Lock on), white otherwise; Q asks a question with a Greek
+// caption and ends with 5 on Yes; input that ends for good ends it with 4.
+int StandIn() {
+  if (!plat::OpenMainWindow("StandIn", 0, 0, 0)) return 1;
+  plat::FillWindow(plat::MakeColour(255, 0, 0));
+  plat::Delay(1000);
+  plat::FillWindow(plat::MakeColour(0, 0, 255));
+  int32_t column = 0;
+  for (;;) {
+    const std::string key = plat::WaitKey();
+    if (plat::InputHasEnded()) {
+      plat::CloseMainWindow();
+      return 4;
+    }
+    if (plat::UpperCase(key) == "Q") {
+      if (host::MessageBox("\xc5\xf1\xfe\xf4\xe7\xf3\xe7", "Quit?\nReally?", 36) == host::kAnswerYes) {
+        plat::CloseMainWindow();
+        return 5;
+      }
+      continue;
+    }
+    const bool upper = key == plat::UpperCase(key) && key != plat::LowerCase(key);
+    plat::PutPixel(column++, 0, upper ? plat::MakeColour(0, 255, 0) : plat::MakeColour(255, 255, 255));
+    }
+}
+
+constexpr uint32_t kRed = 0x000000FF, kBlue = 0x00FF0000, kWhite = 0x00FFFFFF, kGreen = 0x0000FF00;
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.Make("kelvo_replay"));
+    ASSERT_TRUE(folder_.Enter());
+  }
+  replay::Outcome RunText(const std::string& text) {
+    return replay::RunScript(Parse(text), StandIn, folder_.Path().string());
+  }
+  uint32_t Pixel(const std::string& shot, int32_t x, int32_t y) { return PngPixel(folder_.File(shot), x, y); }
+  test_support::ScratchFolder folder_;
+};
+
+TEST_F(ReplayRunTest, ShotsShowTheWindowAsItWasWhenTheClockReachedTheirTimes) {
+  const replay::Outcome outcome = RunText(
+      "screen 800 600\n"
+      "answer yes\n"
+      "500 shot during_sleep.png\n"
+      "1000 shot end_of_sleep.png\n"
+      "1001 shot after_sleep.png\n"
+      "1200 key A\n"
+      "1250 shot after_one_key.png\n"
+      "1300 caps on\n"
+      "1300 key B\n"
+      "1400 shot after_two_keys.png\n"
+      "1500 key Q\n"
+      "9000 shot never.png\n");
+  EXPECT_EQ(outcome.exit_status, 5);
+  EXPECT_EQ(outcome.ran_out, "");
+  EXPECT_EQ(outcome.ended_at, 1500u);
+  ASSERT_EQ(outcome.shots.size(), 6u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(outcome.shots[i].written) << i;
+  EXPECT_FALSE(outcome.shots[5].written);
+  EXPECT_EQ(outcome.shots[5].path, folder_.File("never.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("never.png")));
+
+  int32_t width = 0;
+  EXPECT_EQ(PngPixel(folder_.File("during_sleep.png"), 400, 300, &width), kRed);
+  // The window reaches from 0 to the screen's width, both edges included.
+  EXPECT_EQ(width, 801);
+  EXPECT_EQ(Pixel("end_of_sleep.png", 400, 300), kRed);
+  EXPECT_EQ(Pixel("after_sleep.png", 400, 300), kBlue);
+  EXPECT_EQ(Pixel("after_one_key.png", 0, 0), kWhite);
+  EXPECT_EQ(Pixel("after_one_key.png", 1, 0), kBlue);
+  EXPECT_EQ(Pixel("after_two_keys.png", 0, 0), kWhite);
+  EXPECT_EQ(Pixel("after_two_keys.png", 1, 0), kGreen);
+}
+
+TEST_F(ReplayRunTest, TheBoxLogHasEveryBoxWithItsTimeAnswerAndUtf8Texts) {
+  const replay::Outcome outcome = RunText(
+      "answer no\n"
+      "answer yes\n"
+      "1100 key Q\n"
+      "+100 key Q\n");
+  EXPECT_EQ(outcome.exit_status, 5);
+  EXPECT_EQ(replay::BoxLog(outcome.boxes),
+            "1100\t36\t7\t\xce\x95\xcf\x81\xcf\x8e\xcf\x84\xce\xb7\xcf\x83\xce\xb7\tQuit?\\nReally?\n"
+            "1200\t36\t6\t\xce\x95\xcf\x81\xcf\x8e\xcf\x84\xce\xb7\xcf\x83\xce\xb7\tQuit?\\nReally?\n");
+}
+
+TEST_F(ReplayRunTest, ScriptEndsAreReportedAndTheProgramEndsAsAfterAClose) {
+  const struct {
+    const char* text;
+    int exit_status;
+    const char* ran_out;
+    size_t boxes;
+  } cases[] = {
+      {"1200 key A\n", 4, "the program waits for input but the test script holds no more input", 0},
+      {"1200 key Q\n", 4, "a message box asks a question but the test queued no answer", 1},
+      {"1200 close\n", 4, "", 0},
+      {"1200 close\n1300 key Q\n", 4, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const replay::Outcome outcome = RunText(c.text);
+    EXPECT_EQ(outcome.exit_status, c.exit_status);
+    EXPECT_EQ(outcome.ran_out, c.ran_out);
+    EXPECT_EQ(outcome.boxes.size(), c.boxes);
+  }
+}
+
+TEST_F(ReplayRunTest, EachRunStartsFromAFreshBackend) {
+  RunText("screen 640 480\n1200 caps on\n1200 key A\n1300 close\n");
+  const replay::Outcome outcome = RunText("10 shot small.png\n1100 key A\n1150 shot late.png\n1200 close\n");
+  EXPECT_EQ(outcome.ended_at, 1200u);
+  int32_t width = 0;
+  EXPECT_EQ(PngPixel(folder_.File("small.png"), 0, 0, &width), kRed);
+  EXPECT_EQ(width, 1025);
+  ASSERT_TRUE(outcome.shots[1].written) << outcome.shots[1].path;
+  EXPECT_EQ(Pixel("late.png", 0, 0), kWhite);
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include "tools/replay_runner/replay_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace replay {
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Splits off the first blank-separated word of rest; rest keeps what follows,
+// without its leading blanks.
+std::string TakeWord(std::string& rest) {
+  size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string::npos) {
+    rest.clear();
+    return {};
+  }
+  size_t end = rest.find_first_of(" \t", start);
+  std::string word = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(" \t", end);
+  rest = next == std::string::npos ? std::string() : rest.substr(next);
+  return word;
+}
+
+bool ParseNumber(const std::string& word, int64_t& value) {
+  if (word.empty()) return false;
+  const char* first = word.data();
+  const char* last = word.data() + word.size();
+  auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
+}
+
+bool ParseCoordinate(const std::string& word, int32_t& value) {
+  int64_t v = 0;
+  if (!ParseNumber(word, v) || v < -100000 || v > 100000) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+bool ParseButton(const std::string& word, int32_t& button) {
+  const std::string w = Upper(word);
+  if (w.empty() || w == "LEFT") {
+    button = 1;
+  } else if (w == "MIDDLE") {
+    button = 2;
+  } else if (w == "RIGHT") {
+    button = 3;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParseAnswer(const std::string& word, int32_t& answer) {
+  const std::string w = Upper(word);
+  static const struct {
+    const char* name;
+    int32_t value;
+  } kAnswers[] = {{"OK", 1}, {"CANCEL", 2}, {"ABORT", 3}, {"RETRY", 4}, {"IGNORE", 5}, {"YES", 6}, {"NO", 7}};
+  for (const auto& a : kAnswers) {
+    if (w == a.name) {
+      answer = a.value;
+      return true;
+    }
+  }
+  int64_t v = 0;
+  if (!ParseNumber(word, v) || v < 0 || v > 100) return false;
+  answer = static_cast<int32_t>(v);
+  return true;
+}
+
+// The keys a character of a typed text is pressed with; false for a
+// character no key of a US keyboard types without more than Shift.
+bool KeyOfCharacter(char c, uint32_t& key, bool& shift) {
+  shift = false;
+  if (c >= 'a' && c <= 'z') {
+    key = static_cast<uint32_t>(c - 'a' + 'A');
+  } else if (c >= 'A' && c <= 'Z') {
+    key = static_cast<uint32_t>(c);
+    shift = true;
+  } else if ((c >= '0' && c <= '9') || c == ' ') {
+    key = static_cast<uint32_t>(c);
+  } else if (c == '-') {
+    key = 0xBD;
+  } else if (c == '.') {
+    key = 0xBE;
+  } else if (c == ',') {
+    key = 0xBC;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Reads one line that starts with a time; false with a reason on a fault.
+bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& last_time, bool& caps_lock,
+                    Script& script, std::string& why) {
+  int64_t t = 0;
+  const bool relative = time_word[0] == '+';
+  if (!ParseNumber(relative ? time_word.substr(1) : time_word, t) || t < 0) {
+    why = "the time is not a number of milliseconds";
+    return false;
+  }
+  if (relative) t += last_time;
+  if (t > 0x7FFFFFFF) {
+    why = "the time is too large";
+    return false;
+  }
+  if (static_cast<uint32_t>(t) < last_time) {
+    why = "the time is earlier than the line before";
+    return false;
+  }
+  last_time = static_cast<uint32_t>(t);
+  Step step;
+  step.at = last_time;
+  step.caps_lock = caps_lock;
+  const std::string command = Upper(TakeWord(rest));
+  if (command == "KEY" || command == "DOWN" || command == "UP") {
+    step.kind = command == "KEY" ? StepKind::kKey : command == "DOWN" ? StepKind::kKeyDown : StepKind::kKeyUp;
+    step.key = KeyCode(rest);
+    if (step.key == 0) {
+      why = "no key is named \"" + rest + "\"";
+      return false;
+    }
+    script.steps.push_back(step);
+    return true;
+  }
+  if (command == "TYPE") {
+    // The text is everything after the command word, blanks inside included.
+    if (rest.empty()) {
+      why = "type needs a text";
+      return false;
+    }
+    for (char c : rest) {
+      if (!KeyOfCharacter(c, step.key, step.shift)) {
+        why = std::string("type cannot type the character '") + c + "'";
+        return false;
+      }
+      step.kind = StepKind::kKey;
+      script.steps.push_back(step);
+    }
+    return true;
+  }
+  if (command == "CAPS") {
+    const std::string w = Upper(TakeWord(rest));
+    if ((w != "ON" && w != "OFF") || !rest.empty()) {
+      why = "caps takes on or off";
+      return false;
+    }
+    caps_lock = w == "ON";
+    return true;
+  }
+  if (command == "MOVE" || command == "CLICK" || command == "BUTTONDOWN" || command == "BUTTONUP") {
+    step.kind = command == "MOVE"         ? StepKind::kMove
+                : command == "CLICK"      ? StepKind::kClick
+                : command == "BUTTONDOWN" ? StepKind::kButtonDown
+                                          : StepKind::kButtonUp;
+    const std::string x = TakeWord(rest);
+    const std::string y = TakeWord(rest);
+    if (!ParseCoordinate(x, step.x) || !ParseCoordinate(y, step.y)) {
+      why = command + " needs x and y";
+      return false;
+    }
+    const std::string button = TakeWord(rest);
+    if (!rest.empty() || (step.kind == StepKind::kMove && !button.empty()) || !ParseButton(button, step.button)) {
+      why = "a button is left, middle or right";
+      return false;
+    }
+    script.steps.push_back(step);
+    return true;
+  }
+  if (command == "CLOSE") {
+    if (!rest.empty()) {
+      why = "close takes nothing more";
+      return false;
+    }
+    step.kind = StepKind::kClose;
+    script.steps.push_back(step);
+    return true;
+  }
+  if (command == "SHOT") {
+    if (rest.empty()) {
+      why = "shot needs a file name";
+      return false;
+    }
+    step.kind = StepKind::kShot;
+    step.file = rest;
+    script.steps.push_back(step);
+    return true;
+  }
+  why = "unknown command \"" + command + "\"";
+  return false;
+}
+
+}  // namespace
+
+uint32_t KeyCode(const std::string& name) {
+  const std::string n = Upper(name);
+  if (n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'))) {
+    return static_cast<uint32_t>(n[0]);
+  }
+  if (n.size() >= 2 && n[0] == 'F' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+    int64_t f = 0;
+    if (ParseNumber(n.substr(1), f) && f >= 1 && f <= 12) return static_cast<uint32_t>(0x70 + f - 1);
+    return 0;
+  }
+  if (n.size() > 2 && n[0] == '0' && n[1] == 'X') {
+    uint32_t code = 0;
+    auto [end, ec] = std::from_chars(n.data() + 2, n.data() + n.size(), code, 16);
+    if (ec != std::errc() || end != n.data() + n.size() || code == 0 || code > 0xFE) return 0;
+    return code;
+  }
+  static const struct {
+    const char* name;
+    uint32_t code;
+  } kKeys[] = {{"BACKSPACE", 0x08}, {"TAB", 0x09},        {"ENTER", 0x0D},      {"SHIFT", 0x10},
+               {"CTRL", 0x11},      {"ALT", 0x12},        {"PAUSE", 0x13},      {"CAPS LOCK", 0x14},
+               {"ESCAPE", 0x1B},    {"SPACE", 0x20},      {"PAGE UP", 0x21},    {"PAGE DOWN", 0x22},
+               {"END", 0x23},       {"HOME", 0x24},       {"LEFT ARROW", 0x25}, {"UP ARROW", 0x26},
+               {"RIGHT ARROW", 0x27}, {"DOWN ARROW", 0x28}, {"INSERT", 0x2D},   {"DELETE", 0x2E}};
+  for (const auto& k : kKeys) {
+    if (n == k.name) return k.code;
+  }
+  return 0;
+}
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+  script = Script{};
+  std::istringstream lines(text);
+  std::string line;
+  int32_t number = 0;
+  uint32_t last_time = 0;
+  bool caps_lock = false;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string rest = line;
+    const std::string first = TakeWord(rest);
+    if (first.empty() || first[0] == '#') continue;
+    std::string why;
+    bool ok = true;
+    if (std::isdigit(static_cast<unsigned char>(first[0])) || first[0] == '+') {
+      ok = ParseTimedLine(first, rest, last_time, caps_lock, script, why);
+    } else if (Upper(first) == "SCREEN") {
+      const std::string w = TakeWord(rest);
+      const std::string h = TakeWord(rest);
+      int64_t width = 0, height = 0;
+      ok = ParseNumber(w, width) && ParseNumber(h, height) && rest.empty() && width >= 320 && width <= 8192 &&
+           height >= 200 && height <= 8192;
+      if (ok) {
+        script.screen_width = static_cast<int32_t>(width);
+        script.screen_height = static_cast<int32_t>(height);
+      } else {
+        why = "screen takes a width and a height in pixels (320 x 200 to 8192 x 8192)";
+      }
+    } else if (Upper(first) == "LAYOUT") {
+      const std::string layout = TakeWord(rest);
+      ok = layout.size() == 8 && rest.empty() &&
+           layout.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+      if (ok) {
+        script.layout = Upper(layout);
+      } else {
+        why = "layout takes eight hex digits";
+      }
+    } else if (Upper(first) == "ANSWER") {
+      int32_t answer = 0;
+      const std::string word = TakeWord(rest);
+      ok = ParseAnswer(word, answer) && rest.empty();
+      if (ok) {
+        script.answers.push_back(answer);
+      } else {
+        why = "answer takes ok, cancel, yes, no or a number";
+      }
+    } else {
+      ok = false;
+      why = "a line starts with a time, screen, layout or answer";
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadScriptFile(const std::string& path, Script& script, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), script, error);
+}
+
+}  // namespace replay
