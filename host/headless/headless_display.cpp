@@ -208,12 +208,16 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
     }
     return TakePending(event);
   }
-  // Scripted Caps Lock changes are due without being input of their own.
-  while (!s.script.empty()) {
+  // Scripted Caps Lock changes are due without being input of their own. A
+  // clock alarm still to come is waited for too, since it may add input or
+  // look at the window while the program waits.
+  while (!s.script.empty() || s.alarm != nullptr) {
+    uint64_t next = s.script.empty() ? s.alarm_at : s.script.front().at;
+    if (s.alarm != nullptr) next = std::min(next, s.alarm_at);
     if (s.real_clock) {
-      headless::WaitUntil(s.script.front().at);
+      headless::WaitUntil(next);
     } else {
-      headless::MoveClockTo(s.script.front().at);
+      headless::MoveClockTo(next);
     }
     if (TakePending(event)) return true;
   }

@@ -41,7 +41,8 @@ void SetPresentObserver(PresentObserver observer);
 // Called once, with the clock at at_ms, when the clock reaches that time, be
 // it by a sleep, a wait for input or AdvanceClock; a time already past calls
 // it at once. The alarm may set the next one. nullptr clears it, and Reset
-// forgets it.
+// forgets it. A wait for input with no scripted input left runs the clock on
+// to a pending alarm before it gives up.
 using ClockAlarm = void (*)(uint32_t now);
 void SetClockAlarm(uint32_t at_ms, ClockAlarm alarm);
 

@@ -52,6 +52,18 @@ TEST_F(ClockAlarmTest, AWaitForInputCallsTheAlarmsOnItsWayAndAPastTimeAtOnce) {
   EXPECT_EQ(Calls(), (std::vector<uint32_t>{1400, 1500}));
 }
 
+void QueueKeyB(uint32_t now) {
+  Calls().push_back(now);
+  headless::PressKey(now + 5, 'B');
+}
+
+TEST_F(ClockAlarmTest, AWaitWithNoScriptLeftRunsOnToThePendingAlarm) {
+  headless::SetClockAlarm(3000, QueueKeyB);
+  EXPECT_EQ(plat::UpperCase(plat::WaitKey()), "B");
+  EXPECT_EQ(Calls(), (std::vector<uint32_t>{3000}));
+  EXPECT_EQ(headless::Now(), 3005u);
+}
+
 TEST_F(ClockAlarmTest, AdvanceClockCallsItAndClearingOrResetForgetsIt) {
   headless::SetClockAlarm(1010, Record);
   headless::AdvanceClock(10);
