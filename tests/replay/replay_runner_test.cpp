@@ -66,17 +66,17 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
     uint32_t at;
     K kind;
     uint32_t key;
-    bool caps, shift;
+    bool caps;
     int32_t x, y, button;
   };
   const Expected expected[] = {
-      {0, K::kShot, 0, false, false, 0, 0, 1},        {100, K::kKey, 0x26, false, false, 0, 0, 1},
-      {150, K::kKey, 'W', true, false, 0, 0, 1},      {200, K::kKeyDown, 0x10, true, false, 0, 0, 1},
-      {200, K::kKeyUp, 0x10, true, false, 0, 0, 1},   {300, K::kMove, 0, true, false, 10, 20, 1},
-      {300, K::kClick, 0, true, false, 30, 40, 3},    {310, K::kButtonDown, 0, true, false, 1, 2, 1},
-      {320, K::kButtonUp, 0, true, false, 1, 2, 2},   {400, K::kKey, 'A', true, false, 0, 0, 1},
-      {400, K::kKey, 'B', true, true, 0, 0, 1},       {400, K::kKey, ' ', true, false, 0, 0, 1},
-      {400, K::kKey, '1', true, false, 0, 0, 1},      {500, K::kClose, 0, true, false, 0, 0, 1},
+      {0, K::kShot, 0, false, 0, 0, 1},        {100, K::kKey, 0x26, false, 0, 0, 1},
+      {150, K::kKey, 'W', true, 0, 0, 1},      {200, K::kKeyDown, 0x10, true, 0, 0, 1},
+      {200, K::kKeyUp, 0x10, true, 0, 0, 1},   {300, K::kMove, 0, true, 10, 20, 1},
+      {300, K::kClick, 0, true, 30, 40, 3},    {310, K::kButtonDown, 0, true, 1, 2, 1},
+      {320, K::kButtonUp, 0, true, 1, 2, 2},   {400, K::kKey, 'A', false, 0, 0, 1},
+      {400, K::kKey, 'B', true, 0, 0, 1},       {400, K::kKey, ' ', true, 0, 0, 1},
+      {400, K::kKey, '1', true, 0, 0, 1},      {500, K::kClose, 0, true, 0, 0, 1},
   };
   ASSERT_EQ(script.steps.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -87,7 +87,6 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
     if (s.kind == K::kKey || s.kind == K::kKeyDown || s.kind == K::kKeyUp) {
       EXPECT_EQ(s.key, expected[i].key);
       EXPECT_EQ(s.caps_lock, expected[i].caps);
-      EXPECT_EQ(s.shift, expected[i].shift);
     }
     if (s.kind == K::kMove || s.kind == K::kClick || s.kind == K::kButtonDown || s.kind == K::kButtonUp) {
       EXPECT_EQ(s.x, expected[i].x);
@@ -265,6 +264,27 @@ TEST_F(ReplayRunTest, EachRunStartsFromAFreshBackend) {
   EXPECT_EQ(width, 1025);
   ASSERT_TRUE(outcome.shots[1].written) << outcome.shots[1].path;
   EXPECT_EQ(Pixel("late.png", 0, 0), kWhite);
+}
+
+std::vector<std::pair<uint32_t, host::Pixel>>& Observed() {
+  static std::vector<std::pair<uint32_t, host::Pixel>> observed;
+  return observed;
+}
+
+void ObserveCentre(const replay::ShotResult& shot) { Observed().push_back({shot.at, headless::WindowPixel(400, 300)}); }
+
+TEST_F(ReplayRunTest, TheObserverSeesTheLiveWindowAtEachShotWithOrWithoutAFile) {
+  replay::Script script = Parse("500 shot red.png\n1200 close\n");
+  replay::Step look;
+  look.kind = replay::StepKind::kShot;
+  look.at = 1100;
+  script.steps.insert(script.steps.begin() + 1, look);
+  Observed().clear();
+  const replay::Outcome outcome = replay::RunScript(script, StandIn, folder_.Path().string(), ObserveCentre);
+  ASSERT_EQ(outcome.shots.size(), 2u);
+  EXPECT_TRUE(outcome.shots[1].written);
+  EXPECT_EQ(Observed(), (std::vector<std::pair<uint32_t, host::Pixel>>{{500, kRed}, {1100, kBlue}}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "toolkit/objects/text_memory.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
+#include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/input_language.h"
@@ -24,6 +25,7 @@ namespace {
 struct RunState {
   std::vector<ShotResult> shots;  // in time order
   size_t next_shot = 0;
+  ShotObserver observer = nullptr;
   std::string ran_out;
 };
 
@@ -37,7 +39,8 @@ void ArmNextShot();
 void TakeShot(uint32_t) {
   RunState& run = Run();
   ShotResult& shot = run.shots[run.next_shot++];
-  shot.written = headless::SaveScreenshot(shot.path);
+  shot.written = shot.path.empty() || headless::SaveScreenshot(shot.path);
+  if (run.observer != nullptr) run.observer(shot);
   ArmNextShot();
 }
 
@@ -62,8 +65,11 @@ void ResetEverything(const Script& script) {
   plat::ResetInputLanguage();
   plat::ResetMouseButtons();
   revarovid::pictures::ResetPictures();
+  revarovid::pictures::ClearTransparentColour();
   obj::ResetObjectTable();
   obj::ResetResourceDirectory();
+  // The game folder's own resources, never ones installed on the machine.
+  obj::SetDataFolders(nullptr, 0);
   obj::ResetTextMemory();
   obj::ResetWidgetDrawing();
   obj::ResetWidgetEvents();
@@ -76,14 +82,7 @@ void QueueInput(const Script& script) {
     const uint32_t at = kStartMs + step.at;
     switch (step.kind) {
       case StepKind::kKey:
-        if (step.shift) {
-          // Shift held around the key, as a typist does, with Caps Lock as the script sets it.
-          headless::KeyDown(at, 0x10);
-          headless::PressKey(at, step.key, step.caps_lock);
-          headless::KeyUp(at, 0x10);
-        } else {
-          headless::PressKey(at, step.key, step.caps_lock);
-        }
+        headless::PressKey(at, step.key, step.caps_lock);
         break;
       case StepKind::kKeyDown:
         headless::KeyDown(at, step.key);
@@ -130,14 +129,15 @@ void AppendEscapedUtf8(std::string& out, const std::string& cp1253) {
 
 }  // namespace
 
-Outcome RunScript(const Script& script, Program program, const std::string& shot_folder) {
+Outcome RunScript(const Script& script, Program program, const std::string& shot_folder, ShotObserver observer) {
   ResetEverything(script);
   RunState& run = Run();
   run = RunState{};
+  run.observer = observer;
   for (const Step& step : script.steps) {
     if (step.kind != StepKind::kShot) continue;
     std::filesystem::path path(step.file);
-    if (path.is_relative()) path = std::filesystem::path(shot_folder) / path;
+    if (!step.file.empty() && path.is_relative()) path = std::filesystem::path(shot_folder) / path;
     run.shots.push_back({step.at, path.string(), false});
   }
   QueueInput(script);
@@ -146,6 +146,9 @@ Outcome RunScript(const Script& script, Program program, const std::string& shot
   Outcome outcome;
   outcome.exit_status = program();
   headless::SetClockAlarm(0, nullptr);
+  headless::SetExhaustedHandler(nullptr);
+  // The data folders go back to the machine's for whatever runs next in this process.
+  revarovid::objects::ResetResourceDirectory();
   outcome.ended_at = headless::Now() - kStartMs;
   outcome.boxes = headless::MessageBoxes();
   for (auto& box : outcome.boxes) box.shown_at -= kStartMs;

@@ -37,12 +37,18 @@ struct Outcome {
   uint32_t ended_at = 0;
 };
 
+// Called at each shot's time, after its file was written, while the program
+// runs: tests read the window there.
+using ShotObserver = void (*)(const ShotResult& shot);
+
 // Resets the headless backend, the toolkit and the game, sets the screen and
 // keyboard layout the script names, queues its input and answers, and runs
 // program in the current directory. Relative screenshot paths are taken
-// from shot_folder. When the script runs out, the program goes on as after a
+// from shot_folder; a shot with an empty path writes no file and only calls
+// the observer. When the script runs out, the program goes on as after a
 // close from outside.
-Outcome RunScript(const Script& script, Program program, const std::string& shot_folder);
+Outcome RunScript(const Script& script, Program program, const std::string& shot_folder,
+                  ShotObserver observer = nullptr);
 
 // The boxes as text, one line each: the time in ms from the start, the
 // style, the answer, the caption and the text in UTF-8, separated by tabs,

@@ -75,16 +75,12 @@ bool ParseAnswer(const std::string& word, int32_t& answer) {
   return true;
 }
 
-// The keys a character of a typed text is pressed with; false for a
-// character no key of a US keyboard types without more than Shift.
-bool KeyOfCharacter(char c, uint32_t& key, bool& shift) {
-  shift = false;
+// The key that types a character, by its place on a US keyboard; false for a
+// character no key types alone. Letters come out in the case Caps Lock gives.
+bool KeyOfCharacter(char c, uint32_t& key) {
   if (c >= 'a' && c <= 'z') {
     key = static_cast<uint32_t>(c - 'a' + 'A');
-  } else if (c >= 'A' && c <= 'Z') {
-    key = static_cast<uint32_t>(c);
-    shift = true;
-  } else if ((c >= '0' && c <= '9') || c == ' ') {
+  } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') {
     key = static_cast<uint32_t>(c);
   } else if (c == '-') {
     key = 0xBD;
@@ -138,11 +134,13 @@ bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& la
       return false;
     }
     for (char c : rest) {
-      if (!KeyOfCharacter(c, step.key, step.shift)) {
+      if (!KeyOfCharacter(c, step.key)) {
         why = std::string("type cannot type the character '") + c + "'";
         return false;
       }
       step.kind = StepKind::kKey;
+      // The program names letters in the case Caps Lock gives them.
+      step.caps_lock = (c >= 'A' && c <= 'Z') ? true : (c >= 'a' && c <= 'z') ? false : caps_lock;
       script.steps.push_back(step);
     }
     return true;

@@ -14,7 +14,6 @@ struct Step {
   StepKind kind = StepKind::kKey;
   uint32_t key = 0;  // virtual-key code by its place on a US keyboard
   bool caps_lock = false;
-  bool shift = false;
   int32_t x = 0, y = 0;
   int32_t button = 1;  // 1 left, 2 middle, 3 right
   std::string file;  // for a screenshot
