@@ -56,7 +56,7 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
       "310 buttondown 1 2\n"
       "320 buttonup 1 2 middle\n"
       "400 type aB 1\n"
-      "500 close\n");
+      "+50 close\n");
   EXPECT_EQ(script.screen_width, 800);
   EXPECT_EQ(script.screen_height, 600);
   EXPECT_EQ(script.layout, "00000408");
@@ -75,8 +75,8 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
       {200, K::kKeyUp, 0x10, true, 0, 0, 1},   {300, K::kMove, 0, true, 10, 20, 1},
       {300, K::kClick, 0, true, 30, 40, 3},    {310, K::kButtonDown, 0, true, 1, 2, 1},
       {320, K::kButtonUp, 0, true, 1, 2, 2},   {400, K::kKey, 'A', false, 0, 0, 1},
-      {400, K::kKey, 'B', true, 0, 0, 1},       {400, K::kKey, ' ', true, 0, 0, 1},
-      {400, K::kKey, '1', true, 0, 0, 1},      {500, K::kClose, 0, true, 0, 0, 1},
+      {450, K::kKey, 'B', true, 0, 0, 1},       {500, K::kKey, ' ', true, 0, 0, 1},
+      {550, K::kKey, '1', true, 0, 0, 1},      {600, K::kClose, 0, true, 0, 0, 1},
   };
   ASSERT_EQ(script.steps.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -99,7 +99,7 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
 
 TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
   const struct {
-    const char* text;
+    std::string text;
     const char* error_start;
   } cases[] = {
       {"100 key up arrow\n50 key A\n", "line 2: the time is earlier"},
@@ -115,6 +115,7 @@ TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
       {"10 move 5 6 left\n", "line 1: a button is"},
       {"10 type a+b\n", "line 1: type cannot type the character '+'"},
       {"10 type\n", "line 1: type needs a text"},
+      {"10 type " + std::string(1001, 'a') + "\n", "line 1: type needs a text"},
       {"10 shot\n", "line 1: shot needs a file name"},
       {"10 caps maybe\n", "line 1: caps takes on or off"},
       {"10 close now\n", "line 1: close takes nothing more"},

@@ -8,6 +8,9 @@
 namespace replay {
 namespace {
 
+// A quick typist's pace; the program reads at most one key per pass of its loops.
+constexpr uint32_t kTypingGapMs = 50;
+
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -104,7 +107,7 @@ bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& la
     return false;
   }
   if (relative) t += last_time;
-  if (t > 0x7FFFFFFF) {
+  if (t > 0x7FFFFFFF - 100000) {
     why = "the time is too large";
     return false;
   }
@@ -129,8 +132,8 @@ bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& la
   }
   if (command == "TYPE") {
     // The text is everything after the command word, blanks inside included.
-    if (rest.empty()) {
-      why = "type needs a text";
+    if (rest.empty() || rest.size() > 1000) {
+      why = "type needs a text of 1 to 1000 characters";
       return false;
     }
     for (char c : rest) {
@@ -142,6 +145,8 @@ bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& la
       // The program names letters in the case Caps Lock gives them.
       step.caps_lock = (c >= 'A' && c <= 'Z') ? true : (c >= 'a' && c <= 'z') ? false : caps_lock;
       script.steps.push_back(step);
+      last_time = step.at;
+      step.at += kTypingGapMs;
     }
     return true;
   }
