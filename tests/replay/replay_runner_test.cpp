@@ -42,10 +42,10 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
       "# a comment\n"
       "screen 800 600\r\n"
       "layout 00000408\n"
-      "answer yes\n"
+      "answer yes  # the first box\n"
       "answer 7\n"
       "\n"
-      "0 shot first.png\n"
+      "0 shot first#1.png\n"
       "100 key up arrow\n"
       "+50 caps on\n"
       "+0 key W\n"
@@ -94,7 +94,7 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
       EXPECT_EQ(s.button, expected[i].button);
     }
   }
-  EXPECT_EQ(script.steps[0].file, "first.png");
+  EXPECT_EQ(script.steps[0].file, "first#1.png");
 }
 
 TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {

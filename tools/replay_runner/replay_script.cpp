@@ -243,6 +243,11 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A comment may follow a command after a blank.
+    const size_t comment = line.find_first_of('#');
+    if (comment != std::string::npos && (comment == 0 || line[comment - 1] == ' ' || line[comment - 1] == '\t')) {
+      line.erase(comment);
+    }
     std::string rest = line;
     const std::string first = TakeWord(rest);
     if (first.empty() || first[0] == '#') continue;
