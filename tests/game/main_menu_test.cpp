@@ -82,7 +82,7 @@ TEST_F(MainMenuTest, AVisitToTheOptionsScreenLeavesTheMenuExactlyAsItWas) {
   // First the menu as it stands before any visit, the pointer resting where
   // it will rest after the visit (the corner dot shows what it rests on).
   headless::MoveMouse(MenuTime() - 100, 5, 5);
-  capture = Capture{.from = MenuTime()};
+  capture = Capture{.from = MenuTime(), .pixels = {}};
   headless::SetPresentObserver(CaptureFrame);
   headless::Click(MenuTime() + 100, exit.x, exit.y);
   ASSERT_EQ(kelvo::RunKelvo(), 0);
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, AVisitToTheOptionsScreenLeavesTheMenuExactlyAsItWas) {
   const uint32_t leave_at = MenuTime() + 1000;
   headless::Click(leave_at, 270, 305);
   headless::MoveMouse(leave_at + 300, 5, 5);
-  capture = Capture{.from = leave_at + 1000};
+  capture = Capture{.from = leave_at + 1000, .pixels = {}};
   headless::SetPresentObserver(CaptureFrame);
   headless::Click(leave_at + 1100, exit.x, exit.y);
   ASSERT_EQ(kelvo::RunKelvo(), 0);
