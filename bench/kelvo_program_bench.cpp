@@ -1,0 +1,158 @@
+// The whole program on the headless backend, run by the replay runner from a
+// copy of the game folder. Reports the time from the start to the main menu
+// with the start-up's own delays (4000 ms and 1000 ms) taken out, the peak
+// memory while a round is played, and the processor time the main menu takes
+// while it sits idle with the pointer outside every button.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/kelvo_program.h"
+#include "host/headless/script.h"
+#include "tools/replay_runner/replay_run.h"
+#include "tools/replay_runner/replay_script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The menu waits for input once the splash's 4000 ms and the loading pause's
+// 1000 ms have passed; on the virtual clock those delays take no time at all.
+constexpr uint32_t kMenuWaiting = 5001;
+constexpr uint32_t kIdleMs = 3000;
+
+int64_t Micros(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// A copy of the game folder, entered for the whole benchmark program.
+bool EnterGameFolderCopy() {
+  static bool entered = false;
+  if (entered) return true;
+  std::string folder = (fs::temp_directory_path() / "kelvo_bench_XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return false;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(KELVO_BINARY_DIR) / "game-folder", ec)) {
+    if (entry.path().filename() == "kelvo") continue;
+    fs::copy(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::recursive, ec);
+  }
+  fs::current_path(folder, ec);
+  entered = !ec && fs::exists("snake3.jpg");
+  return entered;
+}
+
+replay::Step LookAt(uint32_t at) {
+  replay::Step step;
+  step.kind = replay::StepKind::kShot;
+  step.at = at;
+  return step;
+}
+
+int64_t menu_reached_us = 0;
+void NoteMenu(const replay::ShotResult&) { menu_reached_us = Micros(CLOCK_MONOTONIC); }
+
+void BM_StartToMenu(benchmark::State& state) {
+  if (!EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  replay::Script script;
+  script.steps.push_back(LookAt(kMenuWaiting));
+  replay::Step close;
+  close.kind = replay::StepKind::kClose;
+  close.at = kMenuWaiting + 1;
+  script.steps.push_back(close);
+  for (auto _ : state) {
+    const int64_t start = Micros(CLOCK_MONOTONIC);
+    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", NoteMenu);
+    if (outcome.exit_status != 0 || !outcome.shots[0].written) state.SkipWithError("the menu was not reached");
+    state.SetIterationTime(static_cast<double>(menu_reached_us - start) / 1e6);
+  }
+  state.counters["aim_ms"] = 250;
+}
+BENCHMARK(BM_StartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Resident memory in kB: the peak since the last reset, or the current one.
+int64_t StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(field) + ":";
+  while (std::getline(status, line)) {
+    if (line.rfind(prefix, 0) == 0) return std::strtoll(line.c_str() + prefix.size(), nullptr, 10);
+  }
+  return -1;
+}
+
+void BM_PeakMemoryDuringARound(benchmark::State& state) {
+  if (!EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  // Start, two rounds played to their winners (every player runs straight
+  // to the edge), a key after each win, then Escape and Yes in the third.
+  const std::string text =
+      "answer ok\nanswer yes\n5500 click 513 286\n12000 key space\n18500 key space\n19500 key escape\n";
+  replay::Script script;
+  std::string error;
+  if (!replay::ParseScript(text, script, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int64_t peak_kb = 0;
+  for (auto _ : state) {
+    // Each run starts without the options file, as the script's answers expect.
+    fs::remove("options.ini");
+    // Writing 5 resets the peak resident size the kernel keeps.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".");
+    if (outcome.exit_status != 0 || outcome.boxes.size() != 2 || !outcome.ran_out.empty()) {
+      state.SkipWithError("the rounds did not end with Yes");
+    }
+    peak_kb = StatusKb("VmHWM");
+  }
+  state.counters["peak_MB"] = static_cast<double>(peak_kb) / 1024.0;
+  state.counters["aim_MB"] = 48;
+}
+BENCHMARK(BM_PeakMemoryDuringARound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int64_t idle_cpu_start_us = 0, idle_wall_start_us = 0;
+
+// At the menu: from now on the clock is the machine's and waits really wait;
+// the window is closed from outside after the idle time.
+void StartIdling(const replay::ShotResult&) {
+  headless::UseRealClock(true);
+  headless::CloseFromOutside(headless::Now() + kIdleMs);
+  idle_cpu_start_us = Micros(CLOCK_PROCESS_CPUTIME_ID);
+  idle_wall_start_us = Micros(CLOCK_MONOTONIC);
+}
+
+void BM_IdleMenuProcessorTime(benchmark::State& state) {
+  if (!EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  // The pointer rests at the top-left corner, outside every button.
+  replay::Script script;
+  script.steps.push_back(LookAt(kMenuWaiting));
+  double share = 0;
+  for (auto _ : state) {
+    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", StartIdling);
+    const int64_t cpu = Micros(CLOCK_PROCESS_CPUTIME_ID) - idle_cpu_start_us;
+    const int64_t wall = Micros(CLOCK_MONOTONIC) - idle_wall_start_us;
+    if (outcome.exit_status != 0 || !outcome.ran_out.empty()) state.SkipWithError("the menu did not end by the close");
+    share = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
+  }
+  state.counters["cpu_percent"] = share;
+  state.counters["aim_percent"] = 2;
+}
+BENCHMARK(BM_IdleMenuProcessorTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
