@@ -68,6 +68,7 @@ class BmpReaderTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset(1024, 768);
     test_support::ResetPictureCells(kUntouched);
+    pic::ResetBmpReader();
     ASSERT_TRUE(scratch_.Make("bmp_reader_test"));
     folder_ = scratch_.Path();
   }

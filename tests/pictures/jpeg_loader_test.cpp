@@ -72,6 +72,7 @@ class JpegLoaderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(test_support::OpenFreshWindow({.name = "JpegTest", .width = 800, .height = 600}));
     test_support::ResetPictureCells(kUntouched);
+    pic::ResetJpegLoader();
     ASSERT_TRUE(folder_.Make("jpeg_loader_test"));
     old_directory_ = std::filesystem::current_path();
   }

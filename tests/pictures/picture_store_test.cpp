@@ -41,7 +41,7 @@ TEST_F(PictureStoreTest, CellsOfOneColumnAreAdjacent) {
   pic::SetPictureCell(1, 2, 12);
   pic::SetPictureCell(2, 1, 21);
   pic::SetPictureCell(2048, 1224, 99);
-  const auto& memory = pic::Store().memory;
+  const auto& memory = pic::PictureStoreView().memory;
   EXPECT_EQ(memory[0], 11u);
   EXPECT_EQ(memory[1], 12u);
   EXPECT_EQ(memory[1224], 21u);
@@ -397,8 +397,8 @@ TEST_F(PictureStoreTest, ResetClearsColumnsUpTo512Only) {
   EXPECT_EQ(pic::CurrentY2(), 0);
   for (int32_t i = 1; i <= 8; ++i) EXPECT_EQ(pic::GetStoreValue(i), 0) << i;
   EXPECT_EQ(pic::SelectPicture("gone"), 0);
-  EXPECT_EQ(pic::Store().table[1].name, "");
-  EXPECT_EQ(pic::Store().table[1].descriptor, "");
+  EXPECT_EQ(pic::PictureStoreView().table[1].name, "");
+  EXPECT_EQ(pic::PictureStoreView().table[1].descriptor, "");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void PaintAtLoadPosition(int32_t w, int32_t h, const CellColours& colour) {
 }  // namespace
 
 void ResetPictureCells(pic::Colour fill) {
-  pic::ResetPictures();
+  pic::ResetPictureStore();
   pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, fill);
 }
 

@@ -11,8 +11,7 @@ namespace test_support {
 // A colour no test file holds: cells filled with it show what a load wrote.
 constexpr revarovid::pictures::Colour kUntouched = 0x00ABCDEF;
 
-// Forgets every picture and fills the whole grid: the store's reset keeps
-// columns beyond 512.
+// Puts the store back as at start, then fills the whole grid.
 void ResetPictureCells(revarovid::pictures::Colour fill);
 
 // How many cells outside [x1, x2] x [y1, y2] no longer hold kUntouched.
