@@ -145,18 +145,23 @@ void FillPictureCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c) 
   }
 }
 
-void ResetPictures() {
+void ResetPictureTable() {
   PictureStore& s = Store();
   s.x = s.y = s.x2 = s.y2 = 0;
   s.load_x = s.load_y = 0;
   s.last_width = s.last_height = 0;
   s.background_colour = 0;
   s.picture_count = 0;
-  std::fill(s.memory.begin(), s.memory.begin() + static_cast<size_t>(kResetColumns) * kMemoryHeight, 0);
   for (PictureEntry& entry : s.table) {
     entry.name.clear();
     entry.descriptor.clear();
   }
+}
+
+void ResetPictures() {
+  ResetPictureTable();
+  PictureStore& s = Store();
+  std::fill(s.memory.begin(), s.memory.begin() + static_cast<size_t>(kResetColumns) * kMemoryHeight, 0);
 }
 
 void SetLoadPosition(int32_t x, int32_t y) {

@@ -49,6 +49,11 @@ const PictureStore& PictureStoreView();
 // the program's own reset is ResetPictures.
 void ResetPictureStore();
 
+// Empties the table and zeroes the counters and the current rectangle, like
+// ResetPictures, but keeps every cell: for fuzz targets and benchmarks that
+// load picture after picture into a store they keep.
+void ResetPictureTable();
+
 namespace detail {
 // The first cell of the grid, for the inline cell access below only.
 Colour* PictureCellMemory();
