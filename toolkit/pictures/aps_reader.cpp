@@ -170,6 +170,9 @@ void ReadPixelStream() {
   StreamCursor cursor{f.bytes + f.position, f.bytes + f.size};
   const int64_t load_x = LoadX(), load_y = LoadY();
   Colour pen = PenColour();
+  // Pixels go to the store in batches: one call per batch rather than per pixel.
+  std::array<CellWrite, 256> pixels;
+  size_t pending = 0;
   int look_ahead = kFileEnded;
   for (;;) {
     int command = look_ahead;
@@ -188,13 +191,18 @@ void ReadPixelStream() {
       if (kind == kColourLetter) {
         pen = platform::MakeColour(arguments.first, arguments.second, arguments.third);
       } else {
-        SetPictureCell(load_x + arguments.first, load_y + arguments.second, pen);
+        pixels[pending++] = {load_x + arguments.first, load_y + arguments.second, pen};
+        if (pending == pixels.size()) {
+          SetPictureCells(pixels.data(), pending);
+          pending = 0;
+        }
       }
       if (ending == '}') break;
       look_ahead = ending;
     }
     if (cursor.at == cursor.end || *cursor.at == kEndOfFileMark) break;
   }
+  SetPictureCells(pixels.data(), pending);
   SetPenColour(pen);
   f.position = static_cast<size_t>(cursor.at - f.bytes);
 }

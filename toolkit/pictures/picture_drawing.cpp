@@ -73,8 +73,9 @@ void DrawIntoSurface(host::SurfaceHandle surface, int64_t origin_x, int64_t orig
   host::Pixel* pixels = host::SurfacePixels(surface);
   for (int64_t i = r.i1; i <= r.i2; ++i) {
     host::Pixel* column = pixels + (off_x + i - origin_x);
+    const Colour* cells = PictureColumn(i);
     for (int64_t j = r.j1; j <= r.j2; ++j) {
-      const Colour c = GetPictureCell(i, j);
+      const Colour c = cells[j - 1];
       if (honour_transparency && Skipped(c)) continue;
       column[(off_y + j - origin_y) * width] = c;
     }

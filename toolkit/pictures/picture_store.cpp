@@ -103,6 +103,14 @@ void ResetPictureStore() {
   }
 }
 
+void SetPictureCells(const CellWrite* writes, size_t count) {
+  Colour* cells = Store().memory.data();
+  for (size_t n = 0; n < count; ++n) {
+    const CellWrite& w = writes[n];
+    if (InPictureMemory(w.x, w.y)) cells[detail::CellIndex(w.x, w.y)] = w.colour;
+  }
+}
+
 void SetPictureColumn(int64_t x, int64_t y, const Colour* column, int64_t count) {
   if (x < 1 || x > kMemoryWidth) return;
   // Cells k = first..last land inside the grid.

@@ -55,8 +55,9 @@ void ResetPictureStore();
 void ResetPictureTable();
 
 namespace detail {
-// The first cell of the grid, for the inline cell access below only.
-Colour* PictureCellMemory();
+// The first cell of the grid, for the inline cell access below only; always
+// the same address.
+[[gnu::const]] Colour* PictureCellMemory();
 inline size_t CellIndex(int64_t x, int64_t y) { return static_cast<size_t>((x - 1) * kMemoryHeight + (y - 1)); }
 }  // namespace detail
 
@@ -68,14 +69,29 @@ inline bool InPictureMemory(int64_t x, int64_t y) {
 // Cell access. Coordinates outside the grid are skipped on write and read as
 // 0 (black); the 64-bit arguments let callers add file coordinates to the
 // load position without overflow.
+// The address is asked for first, unconditionally, so that a loop of
+// accesses can ask once.
 inline Colour GetPictureCell(int64_t x, int64_t y) {
-  if (!InPictureMemory(x, y)) return 0;
-  return detail::PictureCellMemory()[detail::CellIndex(x, y)];
+  const Colour* cells = detail::PictureCellMemory();
+  return InPictureMemory(x, y) ? cells[detail::CellIndex(x, y)] : 0;
 }
 inline void SetPictureCell(int64_t x, int64_t y, Colour c) {
-  if (!InPictureMemory(x, y)) return;
-  detail::PictureCellMemory()[detail::CellIndex(x, y)] = c;
+  Colour* cells = detail::PictureCellMemory();
+  if (InPictureMemory(x, y)) cells[detail::CellIndex(x, y)] = c;
 }
+
+// The cells of column x (1..kMemoryWidth) for reading, row 1 first: for
+// walks down a column of the grid.
+inline const Colour* PictureColumn(int64_t x) { return detail::PictureCellMemory() + detail::CellIndex(x, 1); }
+
+// One cell write of a batch.
+struct CellWrite {
+  int64_t x, y;
+  Colour colour;
+};
+// Sets the cells in order, each as SetPictureCell does: for readers that
+// produce many single cells.
+void SetPictureCells(const CellWrite* writes, size_t count);
 // Sets every cell of x1..x2 by y1..y2 (inclusive) that lies in the grid.
 void FillPictureCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c);
 
