@@ -18,7 +18,8 @@ namespace {
 
 void OpenWindow() {
   headless::Reset(1024, 768);
-  rp::MainWindowState() = rp::WindowState{};
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   rp::OpenMainWindow("KelvoGame", 0, 0, 0);
 }
 
@@ -65,7 +66,7 @@ BENCHMARK(BM_ArenaMemset)->Unit(benchmark::kMillisecond);
 void BM_FullWindowPresent(benchmark::State& state) {
   OpenWindow();
   for (auto _ : state) {
-    host::MarkChanged(rp::MainWindowSurface(), 0, 0, rp::WindowWidth(), rp::WindowHeight());
+    host::MarkChanged(rp::MainWindowSurface(), {0, 0, rp::WindowWidth(), rp::WindowHeight()});
     host::FlushWindow(rp::MainWindowHandle());
   }
 }

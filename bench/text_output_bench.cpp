@@ -2,6 +2,7 @@
 
 #include "host/headless/script.h"
 #include "host/text_render.h"
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 void OpenWindowWithFont(int32_t height) {
   headless::Reset(1024, 768);
-  rp::MainWindowState() = rp::WindowState{};
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   rp::OpenMainWindow("KelvoGame", 0, 0, 0);
   rp::SelectFont("arial", "greek", height, 0, 0, 0);
 }

@@ -11,6 +11,7 @@
 #include "host/headless/script.h"
 #include "toolkit/pictures/jpeg_loader.h"
 #include "toolkit/pictures/picture_store.h"
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 
 namespace pic = revarovid::pictures;
@@ -19,6 +20,8 @@ using fuzz_support::CellRing;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   headless::Reset(320, 200);
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   if (!rp::OpenMainWindow("Fuzz", 320, 200, 0)) std::abort();
   pic::ResetPictureStore();
   pic::ResetJpegLoader();

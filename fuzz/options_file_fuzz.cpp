@@ -19,7 +19,6 @@ namespace {
 struct Setup {
   int home = -1;  // the starting folder, where libFuzzer writes its findings
   std::string folder;
-  kelvo::GameState defaults;
 };
 
 Setup* g_setup = nullptr;
@@ -37,8 +36,6 @@ Setup& Prepare() {
     g_setup = s;
     headless::Reset(1024, 768);
     revarovid::platform::OpenMainWindow("KelvoGame", 0, 0, 0);
-    kelvo::SetDefaults();
-    s->defaults = kelvo::Game();
     // Saves flush to the disk; in memory-backed /dev/shm that costs nothing.
     for (const char* base : {"/dev/shm", "/tmp"}) {
       std::string folder = std::string(base) + "/kelvo_options_fuzz_XXXXXX";
@@ -70,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0) std::fwrite(data, 1, size, file);
   std::fclose(file);
 
-  kelvo::Game() = s.defaults;
+  kelvo::SetDefaults();
   headless::ClearMessageBoxes();
   kelvo::ReadOptionsFile();
   const kelvo::GameState& g = kelvo::Game();

@@ -17,7 +17,6 @@
 namespace kelvo {
 namespace {
 
-constexpr uint32_t kWarningStyle = 48;  // exclamation icon, OK button
 const char* const kWarningCaption = " ";
 // Texts longer than this are cut when read; no name or key name comes near it.
 constexpr size_t kMaxTextBytes = 255;
@@ -124,7 +123,9 @@ std::string BaseName(const std::string& path) {
 
 // Moves a damaged file out of the way under a name not yet used, so that
 // nothing the user wrote is lost; returns the new name, empty on failure.
+// A file the user made read-only stays where it is: it is not to be replaced.
 std::string KeepDamagedFile(const std::string& path) {
+  if (!host::FileMayBeWritten(path)) return std::string();
   for (int32_t n = 1; n <= kMaxKeptFiles; ++n) {
     const std::string kept = path + ".bad" + (n == 1 ? "" : std::to_string(n));
     struct stat info;
@@ -134,7 +135,7 @@ std::string KeepDamagedFile(const std::string& path) {
   return std::string();
 }
 
-void Warn(const std::string& text) { host::MessageBox(kWarningCaption, text, kWarningStyle); }
+void Warn(const std::string& text) { host::MessageBox(kWarningCaption, text, host::kWarningStyle); }
 
 // A row that cannot be read: the values in memory stay, the file is kept
 // aside and a fresh one is written from memory.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/display.h"
+#include "host/screen.h"
 
 namespace host {
 

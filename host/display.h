@@ -1,40 +1,66 @@
 #pragma once
 // The display contract: the handful of functions a display backend defines.
 // host/sdl/ defines them with a real window, host/headless/ with none; the
-// program links exactly one of the two.
+// program links exactly one of the two. Only the host calls them: backends
+// report what happened, and the host turns it into window messages.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "host/screen.h"
 #include "host/surface.h"
 
-namespace host {
-
-// A cursor picture: straight-alpha ARGB pixels (0xAARRGGBB), rows top to bottom.
-struct CursorImage {
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t hot_x = 0;
-  int32_t hot_y = 0;
-  std::vector<uint32_t> argb;
-};
-
-enum class CursorKind { kArrow, kImage, kNone };
-
-namespace display {
+namespace host::display {
 
 constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
+
+enum class InputKind : uint8_t {
+  kKeyDown,
+  kKeyUp,
+  kPointerMove,
+  kButtonDown,
+  kButtonUp,
+  kFocus,         // the window gained (on) or lost the keyboard focus
+  kShown,         // the window was shown (on) or hidden
+  kCloseRequest,  // closed from outside: the window manager, a signal, the session ending
+};
+
+// One thing the user did, in the display's own terms.
+struct InputEvent {
+  InputKind kind = InputKind::kKeyDown;
+  // Keys: position names the key by the virtual-key code it has on a US
+  // keyboard (number pad keys by the pad codes 0x60..0x69 and 0x6E whatever
+  // Num Lock says); label is the character the active layout prints on the
+  // key unshifted, a capital for letters, or 0 when it is not plain ASCII.
+  uint32_t position = 0;
+  char label = 0;
+  bool repeat = false;  // the key is held and the system repeats it
+  // Modifiers held, and Num Lock's state, when the event happened.
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+  bool num_lock = true;
+  // Pointer events: window coordinates; button 1 left, 2 middle, 3 right;
+  // the buttons held after the event, bit (button - 1) each.
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t button = 0;
+  uint32_t buttons_held = 0;
+  // Focus and shown events.
+  bool on = false;
+};
 
 // Opens the one window of the program at the screen origin, without border.
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8);
 void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
-// Shows the changed rectangle [x1, x2) x [y1, y2) of the window's pixels.
-void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int32_t y1, int32_t x2,
-             int32_t y2);
-// Turns pending input into messages (through QueueInputMessage), waiting up to
-// wait_ms for some to arrive. Returns whether any message was queued.
-bool CollectInput(uint32_t wait_ms);
+// Puts the window's top-left corner at (x, y) on the screen; its size stays.
+void MoveWindow(int32_t x, int32_t y);
+// Shows the changed area of the window's pixels (width x height); an empty
+// area shows nothing new but lets a pending picture reach the screen.
+void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed);
+// The next input event, waiting up to wait_ms for one; false when none came.
+bool NextInputEvent(InputEvent& event, uint32_t wait_ms);
 // True once no input can ever arrive again (the headless script ran out).
 bool InputEnded();
 // The display's clock in milliseconds, wrapping, and a sleep on it.
@@ -50,15 +76,10 @@ void SetCursor(CursorKind kind, const CursorImage* image);
 void CursorPosition(int32_t& x, int32_t& y);
 void WarpCursor(int32_t x, int32_t y);
 bool CapsLockOn();
+// The 8 hexadecimal digits of the active keyboard layout, such as 00000409.
 std::string KeyboardLayoutName();
 // What the screen behind the window shows (the desktop), as w x h pixels into
 // out; false when the display cannot tell.
 bool DesktopPicture(int32_t width, int32_t height, std::vector<Pixel>& out);
 
-}  // namespace display
-
-// Called by the backends: puts an input message for the program's main window
-// at the end of the queue and keeps the key state up to date.
-void QueueInputMessage(uint32_t message, uint64_t wparam, int64_t lparam);
-
-}  // namespace host
+}  // namespace host::display

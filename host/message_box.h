@@ -11,8 +11,13 @@ enum MessageBoxAnswer : int32_t {
 };
 
 // Style: buttons 0..5 in the low 4 bits, icon 16/32/48/64, modality 0/4096/8192.
+// The style of every warning and error the program reports: an exclamation
+// icon and an OK button.
+constexpr uint32_t kWarningStyle = 48;
+
 // Caption and text are Windows-1253 bytes. Shows a modal box and returns the
-// answer; 0 when no box can be shown.
+// answer; 0 when no box can be shown, and then caption and text go to
+// standard error instead.
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "host/display.h"
+#include "host/input_encoding.h"
 #include "host/text_render.h"
 
 namespace host {
@@ -43,8 +44,6 @@ struct HostWindows {
   WindowHandle ended_window = kNoWindow;
   WindowProcedure ended_procedure = nullptr;
   std::deque<Message> queue;
-  std::array<uint8_t, 256> key_down{};
-  std::array<uint8_t, 256> key_pressed{};
 };
 
 HostWindows& State() {
@@ -88,12 +87,24 @@ bool Matches(const Message& m, WindowHandle filter) {
   return filter == kNoWindow || m.window == filter;
 }
 
+bool IsMouseMessage(uint32_t message) { return message >= kMsgMouseMove && message <= kMsgMiddleButtonUp; }
+
+// The hit-test code of a window's client area, which is all of ours.
+constexpr int64_t kHitClient = 1;
+
 bool TakeFromQueue(Message& message, WindowHandle filter, bool remove) {
   auto& queue = State().queue;
   for (auto it = queue.begin(); it != queue.end(); ++it) {
     if (!Matches(*it, filter)) continue;
     message = *it;
-    if (remove) queue.erase(it);
+    if (!remove) return true;
+    queue.erase(it);
+    // The window is asked for its cursor as a mouse message is taken, so the
+    // two arrive as one: a caller that takes one message sees both.
+    if (IsMouseMessage(message.message)) {
+      SendMessage(message.window, kMsgSetCursor, static_cast<uint64_t>(message.window),
+                  kHitClient | (static_cast<int64_t>(message.message) << 16));
+    }
     return true;
   }
   return false;
@@ -101,29 +112,6 @@ bool TakeFromQueue(Message& message, WindowHandle filter, bool remove) {
 
 void FlushDisplayedWindow() {
   if (State().displayed != kNoWindow) FlushWindow(State().displayed);
-}
-
-void TrackKey(uint32_t message, uint64_t wparam) {
-  HostWindows& s = State();
-  const uint32_t vk = static_cast<uint32_t>(wparam & 0xFF);
-  switch (message) {
-    case kMsgKeyDown:
-    case kMsgSysKeyDown:
-      s.key_down[vk] = 1;
-      s.key_pressed[vk] = 1;
-      break;
-    case kMsgKeyUp:
-    case kMsgSysKeyUp:
-      s.key_down[vk] = 0;
-      break;
-    case kMsgLeftButtonDown: s.key_down[1] = s.key_pressed[1] = 1; break;
-    case kMsgLeftButtonUp: s.key_down[1] = 0; break;
-    case kMsgRightButtonDown: s.key_down[2] = s.key_pressed[2] = 1; break;
-    case kMsgRightButtonUp: s.key_down[2] = 0; break;
-    case kMsgMiddleButtonDown: s.key_down[4] = s.key_pressed[4] = 1; break;
-    case kMsgMiddleButtonUp: s.key_down[4] = 0; break;
-    default: break;
-  }
 }
 
 // The character a key-down produces, or 0 for keys that produce none. Shift
@@ -197,7 +185,14 @@ WindowHandle CreateWindow(const std::string& class_name, const std::string& titl
   const WindowHandle handle = slot->handle;
   SendMessage(handle, kMsgCreate, 0, 0);
   if ((style & kStyleVisible) != 0) ShowWindow(handle, 5);
-  return FindWindow(handle) != nullptr ? handle : kNoWindow;
+  const WindowRecord* created = FindWindow(handle);
+  // A window meant to be the one on the screen that the display cannot show
+  // could never be seen nor given input: it is not made.
+  if (created != nullptr && (style & kStyleVisible) != 0 && !created->displayed && s.displayed == kNoWindow) {
+    DestroyWindow(handle);
+    return kNoWindow;
+  }
+  return created != nullptr ? handle : kNoWindow;
 }
 
 bool DestroyWindow(WindowHandle window) {
@@ -227,6 +222,7 @@ bool MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_
   if (w == nullptr) return false;
   w->x = x;
   w->y = y;
+  if (w->displayed) display::MoveWindow(x, y);
   // The surface keeps its size: the window is never resized on this platform.
   (void)width;
   (void)height;
@@ -288,7 +284,8 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
     if (display::OpenWindow(w->width, w->height, Cp1253ToUtf8(w->title))) {
       w->displayed = true;
       s.displayed = window;
-      MarkChanged(w->surface, 0, 0, w->width, w->height);
+      StartWindowInput();
+      MarkChanged(w->surface, PixelArea{0, 0, w->width, w->height});
     }
   }
   if (show == w->visible) return;
@@ -314,12 +311,7 @@ void EraseWindow(WindowHandle window) {
 void FlushWindow(WindowHandle window) {
   const WindowRecord* w = FindWindow(window);
   if (w == nullptr || !w->displayed) return;
-  int32_t x1, y1, x2, y2;
-  if (!TakeChangedArea(w->surface, x1, y1, x2, y2)) {
-    display::Present(SurfacePixels(w->surface), w->width, w->height, 0, 0, 0, 0);
-    return;
-  }
-  display::Present(SurfacePixels(w->surface), w->width, w->height, x1, y1, x2, y2);
+  display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedArea(w->surface));
 }
 
 int64_t DefaultWindowProcedure(WindowHandle, uint32_t, uint64_t, int64_t) { return 0; }
@@ -346,39 +338,57 @@ int64_t SendMessage(WindowHandle window, uint32_t message, uint64_t wparam, int6
   return w->procedure(window, message, wparam, lparam);
 }
 
-void QueueInputMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
-  TrackKey(message, wparam);
-  const WindowHandle target = State().displayed;
-  if (target == kNoWindow) return;
-  PostMessage(target, message, wparam, lparam);
+void PostInputMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
+  HostWindows& s = State();
+  if (s.displayed == kNoWindow) return;
+  // Only the pointer's latest position counts: a move right behind another
+  // move replaces it.
+  if (message == kMsgMouseMove && !s.queue.empty()) {
+    Message& last = s.queue.back();
+    if (last.message == kMsgMouseMove && last.window == s.displayed) {
+      last.wparam = wparam;
+      last.lparam = lparam;
+      last.time = display::Milliseconds();
+      return;
+    }
+  }
+  PostMessage(s.displayed, message, wparam, lparam);
 }
 
 bool PeekMessage(Message& message, WindowHandle filter, bool remove) {
   FlushDisplayedWindow();
-  display::CollectInput(0);
+  CollectInput(0);
   if (TakeFromQueue(message, filter, remove)) return true;
   if (InputCannotArrive()) {
     message = EscapeForEndedWindow();
     return Matches(message, filter);
   }
-  display::CollectInput(1);
+  CollectInput(1);
   return TakeFromQueue(message, filter, remove);
 }
 
 bool GetMessage(Message& message) {
   for (;;) {
     FlushDisplayedWindow();
-    display::CollectInput(0);
+    CollectInput(0);
     if (TakeFromQueue(message, kNoWindow, true)) return message.message != kMsgQuit;
     if (InputCannotArrive()) {
       message = EscapeForEndedWindow();
       return true;
     }
-    display::CollectInput(display::kWaitForever);
+    CollectInput(display::kWaitForever);
   }
 }
 
 bool InputHasEnded() { return InputCannotArrive(); }
+
+bool WaitForInput(uint32_t timeout_ms) {
+  FlushDisplayedWindow();
+  if (!State().queue.empty()) return true;
+  if (InputCannotArrive()) return false;
+  CollectInput(timeout_ms);
+  return !State().queue.empty();
+}
 
 void TranslateMessage(const Message& message) {
   if (message.message != kMsgKeyDown) return;
@@ -401,32 +411,6 @@ int64_t DispatchMessage(const Message& message) {
   return 0;
 }
 
-int16_t AsyncKeyState(uint32_t virtual_key) {
-  HostWindows& s = State();
-  const uint32_t vk = virtual_key & 0xFF;
-  int16_t state = 0;
-  if (s.key_down[vk]) state = static_cast<int16_t>(0x8000);
-  if (s.key_pressed[vk]) state = static_cast<int16_t>(state | 1);
-  s.key_pressed[vk] = 0;
-  return state;
-}
-
-int16_t KeyState(uint32_t virtual_key) {
-  HostWindows& s = State();
-  const uint32_t vk = virtual_key & 0xFF;
-  int16_t state = 0;
-  if (vk == kVkCapital && display::CapsLockOn()) state = 1;
-  if (s.key_down[vk]) state = static_cast<int16_t>(state | static_cast<int16_t>(0xFF80));
-  return state;
-}
-
-void CursorPosition(int32_t& x, int32_t& y) {
-  FlushDisplayedWindow();
-  display::CursorPosition(x, y);
-}
-
-void SetCursorPosition(int32_t x, int32_t y) { display::WarpCursor(x, y); }
-
 std::string KeyboardLayoutName() { return display::KeyboardLayoutName(); }
 
 WindowHandle DisplayedWindow() { return State().displayed; }
@@ -440,9 +424,7 @@ void ResetWindowsAndQueue() {
     w = WindowRecord{};
   }
   s = HostWindows{};
+  ResetInputState();
 }
-
-int32_t ScreenWidth() { return display::ScreenWidth(); }
-int32_t ScreenHeight() { return display::ScreenHeight(); }
 
 }  // namespace host

@@ -85,6 +85,10 @@ void FlushWindow(WindowHandle window);
 int64_t DefaultWindowProcedure(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
 
 void PostMessage(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
+// Puts an input message for the displayed window at the end of the queue.
+// Mouse messages carry no set-cursor message of their own: taking one from
+// the queue sends it to the window first.
+void PostInputMessage(uint32_t message, uint64_t wparam, int64_t lparam);
 void PostQuitMessage(int32_t exit_code);
 // Sends a message straight to the window's procedure; 0 for no window.
 int64_t SendMessage(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
@@ -97,6 +101,9 @@ bool PeekMessage(Message& message, WindowHandle filter, bool remove);
 // the program's last window is gone, waits return at once with an Escape
 // key-down for that window, so nothing waits for input that cannot come.
 bool GetMessage(Message& message);
+// Waits until input is queued or timeout_ms have passed, whichever is first;
+// true when a message is waiting. Returns at once when input has ended.
+bool WaitForInput(uint32_t timeout_ms);
 // True once no input can ever arrive again: the program's last window is gone
 // (closed from outside) or the display has no more input to give.
 bool InputHasEnded();
@@ -110,8 +117,6 @@ int16_t AsyncKeyState(uint32_t virtual_key);
 // The toggle state of a key as the system reports it: 1 when Caps Lock is on
 // and not held, 0 when off, other values while held.
 int16_t KeyState(uint32_t virtual_key);
-void CursorPosition(int32_t& x, int32_t& y);
-void SetCursorPosition(int32_t x, int32_t y);
 // The 8 hexadecimal digits of the active keyboard layout, such as 00000409.
 std::string KeyboardLayoutName();
 
@@ -120,10 +125,5 @@ WindowHandle DisplayedWindow();
 // Forgets every window, class and queued message and the key state, without
 // calling any window procedure. For test backends that start each test afresh.
 void ResetWindowsAndQueue();
-
-// Screen metrics.
-int32_t ScreenWidth();
-int32_t ScreenHeight();
-constexpr int32_t kBorderWidth = 1;  // one window border, both ways
 
 }  // namespace host

@@ -45,8 +45,8 @@ void Touch(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 
 void CloseCanvas(Canvas& c) {
   if (c.written) {
-    MarkChanged(c.handle, static_cast<int32_t>(c.x1), static_cast<int32_t>(c.y1), static_cast<int32_t>(c.x2 + 1),
-                static_cast<int32_t>(c.y2 + 1));
+    MarkChanged(c.handle, PixelArea{static_cast<int32_t>(c.x1), static_cast<int32_t>(c.y1),
+                                    static_cast<int32_t>(c.x2 + 1), static_cast<int32_t>(c.y2 + 1)});
   }
 }
 

@@ -20,8 +20,7 @@ struct Surface {
   Pixel background = 0x00FFFFFF;
   int32_t background_mode = kOpaqueMode;
   Pixel text_colour = 0;
-  bool changed = false;
-  int32_t changed_x1 = 0, changed_y1 = 0, changed_x2 = 0, changed_y2 = 0;
+  PixelArea changed;  // empty when nothing changed since the last look
 };
 
 struct SurfaceTable {
@@ -46,18 +45,7 @@ Surface* Find(SurfaceHandle handle) {
 // Grows the changed area by [x1, x2) x [y1, y2), which the caller has clipped
 // and found non-empty.
 void Grow(Surface& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  if (!s.changed) {
-    s.changed = true;
-    s.changed_x1 = x1;
-    s.changed_y1 = y1;
-    s.changed_x2 = x2;
-    s.changed_y2 = y2;
-    return;
-  }
-  s.changed_x1 = std::min(s.changed_x1, x1);
-  s.changed_y1 = std::min(s.changed_y1, y1);
-  s.changed_x2 = std::max(s.changed_x2, x2);
-  s.changed_y2 = std::max(s.changed_y2, y2);
+  s.changed = UnionOf(s.changed, PixelArea{x1, y1, x2, y2});
 }
 
 // Clips [x1, x2) x [y1, y2) to the surface; false when nothing is left.
@@ -197,21 +185,25 @@ Pixel SurfaceTextColour(SurfaceHandle surface) {
   return s == nullptr ? kInvalidPixel : s->text_colour;
 }
 
-void MarkChanged(SurfaceHandle surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  Surface* s = Find(surface);
-  if (s == nullptr || !Clip(*s, x1, y1, x2, y2)) return;
-  Grow(*s, x1, y1, x2, y2);
+PixelArea UnionOf(const PixelArea& a, const PixelArea& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
-bool TakeChangedArea(SurfaceHandle surface, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
+void MarkChanged(SurfaceHandle surface, const PixelArea& area) {
   Surface* s = Find(surface);
-  if (s == nullptr || !s->changed) return false;
-  x1 = s->changed_x1;
-  y1 = s->changed_y1;
-  x2 = s->changed_x2;
-  y2 = s->changed_y2;
-  s->changed = false;
-  return true;
+  PixelArea clipped = area;
+  if (s == nullptr || !Clip(*s, clipped.x1, clipped.y1, clipped.x2, clipped.y2)) return;
+  Grow(*s, clipped.x1, clipped.y1, clipped.x2, clipped.y2);
+}
+
+PixelArea TakeChangedArea(SurfaceHandle surface) {
+  Surface* s = Find(surface);
+  if (s == nullptr) return PixelArea{};
+  const PixelArea area = s->changed;
+  s->changed = PixelArea{};
+  return area;
 }
 
 }  // namespace host

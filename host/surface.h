@@ -6,6 +6,15 @@
 
 namespace host {
 
+// A rectangle of pixels, half open: columns x1..x2-1 and rows y1..y2-1. It is
+// empty when x1 >= x2 or y1 >= y2. Changed areas are kept in it.
+struct PixelArea {
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool Empty() const { return x1 >= x2 || y1 >= y2; }
+};
+// The smallest area that holds both; an empty one adds nothing.
+PixelArea UnionOf(const PixelArea& a, const PixelArea& b);
+
 using Pixel = uint32_t;
 using SurfaceHandle = int32_t;  // 0 is no surface
 
@@ -46,8 +55,8 @@ Pixel SurfaceTextColour(SurfaceHandle surface);
 
 // Marks an area as changed so the display can show it; the window's surface
 // uses it, other surfaces ignore it.
-void MarkChanged(SurfaceHandle surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-// The changed area since the last call, then forgets it; false when nothing changed.
-bool TakeChangedArea(SurfaceHandle surface, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
+void MarkChanged(SurfaceHandle surface, const PixelArea& area);
+// The changed area since the last call, then forgets it; empty when nothing changed.
+PixelArea TakeChangedArea(SurfaceHandle surface);
 
 }  // namespace host

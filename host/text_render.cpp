@@ -254,25 +254,11 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t alpha) {
 }
 
 // The pixel rectangle that is touched, clipped to the surface.
-struct Area {
-  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool empty = true;
-  void Add(int32_t ax1, int32_t ay1, int32_t ax2, int32_t ay2) {
-    if (ax1 >= ax2 || ay1 >= ay2) return;
-    if (empty) {
-      x1 = ax1, y1 = ay1, x2 = ax2, y2 = ay2;
-      empty = false;
-    } else {
-      x1 = std::min(x1, ax1), y1 = std::min(y1, ay1), x2 = std::max(x2, ax2), y2 = std::max(y2, ay2);
-    }
-  }
-};
-
 struct Target {
   Pixel* pixels = nullptr;
   int32_t width = 0;
   int32_t height = 0;
-  Area changed;
+  PixelArea changed;
 };
 
 void BlendGlyph(Target& t, const Glyph& g, int64_t gx, int64_t gy, Pixel colour) {
@@ -291,8 +277,8 @@ void BlendGlyph(Target& t, const Glyph& g, int64_t gx, int64_t gy, Pixel colour)
       }
     }
   }
-  t.changed.Add(static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(x2),
-                static_cast<int32_t>(y2));
+  t.changed = UnionOf(t.changed, PixelArea{static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(x2),
+                static_cast<int32_t>(y2)});
 }
 
 // Fills the turned rectangle that starts at (px, py) and spans length along
@@ -318,8 +304,8 @@ void FillTurnedRectangle(Target& t, const FontEntry& e, double px, double py, do
       if (s >= 0 && s < length && d >= 0 && d < depth) row[x] = colour;
     }
   }
-  t.changed.Add(static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(x2),
-                static_cast<int32_t>(y2));
+  t.changed = UnionOf(t.changed, PixelArea{static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(x2),
+                static_cast<int32_t>(y2)});
 }
 
 }  // namespace
@@ -414,7 +400,7 @@ void DrawText(SurfaceHandle surface, FontHandle font, int32_t x, int32_t y, cons
     const double down = e->ascent - e->strike_offset - thickness / 2;
     FillTurnedRectangle(t, *e, x + down * e->sin_angle, y + down * e->cos_angle, width, thickness, colour);
   }
-  if (!t.changed.empty) MarkChanged(surface, t.changed.x1, t.changed.y1, t.changed.x2, t.changed.y2);
+  MarkChanged(surface, t.changed);
 }
 
 }  // namespace host

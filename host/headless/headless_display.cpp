@@ -1,10 +1,13 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 
 #include "host/display.h"
 #include "host/headless/headless_state.h"
-#include "host/messages.h"
 
 namespace host::display {
 namespace {
@@ -12,56 +15,133 @@ namespace {
 using headless::EventKind;
 using headless::State;
 
-int64_t PointParam(int32_t x, int32_t y) {
-  return static_cast<int64_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
-}
+constexpr uint32_t kShift = 0x10, kControl = 0x11, kAlt = 0x12;
 
-bool IsSystemKey(int32_t vk) { return vk == kVkMenu || vk == kVkF10; }
-
-void Deliver(const headless::ScriptedEvent& e) {
-  auto& s = State();
-  switch (e.kind) {
-    case EventKind::kCapsLock:
-      s.caps_lock = e.a != 0;
-      break;
-    case EventKind::kKeyDown:
-      QueueInputMessage(IsSystemKey(e.a) ? kMsgSysKeyDown : kMsgKeyDown, static_cast<uint64_t>(e.a), 1);
-      break;
-    case EventKind::kKeyUp:
-      QueueInputMessage(IsSystemKey(e.a) ? kMsgSysKeyUp : kMsgKeyUp, static_cast<uint64_t>(e.a), 1);
-      break;
-    case EventKind::kMouseMove:
-      s.mouse_x = e.a;
-      s.mouse_y = e.b;
-      QueueInputMessage(kMsgSetCursor, 0, 0);
-      QueueInputMessage(kMsgMouseMove, 0, PointParam(e.a, e.b));
-      break;
-    case EventKind::kMouseButton: {
-      static constexpr uint32_t kDown[] = {kMsgLeftButtonDown, kMsgMiddleButtonDown, kMsgRightButtonDown};
-      static constexpr uint32_t kUp[] = {kMsgLeftButtonUp, kMsgMiddleButtonUp, kMsgRightButtonUp};
-      const int32_t index = (e.a >= 1 && e.a <= 3) ? e.a - 1 : 0;
-      QueueInputMessage(kMsgSetCursor, 0, 0);
-      QueueInputMessage(e.b != 0 ? kDown[index] : kUp[index], 0, PointParam(s.mouse_x, s.mouse_y));
-      break;
+// The character a Latin layout prints on a key, by the key's US position;
+// 0 where a non-Latin layout prints a letter of its own. The layouts a test
+// can choose differ from the US one only in the places listed.
+char LabelOf(uint32_t position, const std::string& layout) {
+  const bool letter = position >= 'A' && position <= 'Z';
+  if (layout == "00000408" && letter) return 0;
+  if (layout == "00000407") {
+    if (position == 'Y') return 'Z';
+    if (position == 'Z') return 'Y';
+  }
+  if (layout == "0000040C") {
+    switch (position) {
+      case 'A': return 'Q';
+      case 'Q': return 'A';
+      case 'W': return 'Z';
+      case 'Z': return 'W';
+      case 'M': return ',';
+      case 0xBA: return 'M';
+      default: break;
     }
-    case EventKind::kActivate:
-      QueueInputMessage(kMsgActivate, e.a != 0 ? 1 : 0, 0);
-      break;
-    case EventKind::kClose:
-      QueueInputMessage(kMsgClose, 0, 0);
-      break;
+  }
+  if (letter) return static_cast<char>(position);
+  switch (position) {
+    case 0xBA: return ';';
+    case 0xBC: return ',';
+    case 0xBE: return '.';
+    case 0xBF: return '/';
+    default: return 0;
   }
 }
 
-// Delivers every scripted event that is due; true when any was.
-bool DeliverDue() {
+int32_t ModifierBit(uint32_t key) {
+  switch (key) {
+    case kShift: return headless::kWithShift;
+    case kControl: return headless::kWithControl;
+    case kAlt: return headless::kWithAlt;
+    default: return 0;
+  }
+}
+
+void SetModifiers(InputEvent& event, int32_t bits) {
+  event.shift = (bits & headless::kWithShift) != 0;
+  event.control = (bits & headless::kWithControl) != 0;
+  event.alt = (bits & headless::kWithAlt) != 0;
+}
+
+// Turns a due scripted event into what a display reports, if anything.
+void Deliver(const headless::ScriptedEvent& e) {
+  auto& s = State();
+  InputEvent event;
+  switch (e.kind) {
+    case EventKind::kCapsLock:
+      s.caps_lock = e.a != 0;
+      return;
+    case EventKind::kKeyDown:
+    case EventKind::kKeyUp: {
+      const uint32_t key = static_cast<uint32_t>(e.a);
+      const bool down = e.kind == EventKind::kKeyDown;
+      event.kind = down ? InputKind::kKeyDown : InputKind::kKeyUp;
+      event.position = key;
+      event.label = LabelOf(key, s.layout);
+      event.repeat = (e.c & headless::kRepeated) != 0;
+      event.num_lock = s.num_lock;
+      // A modifier key's own event reports the modifiers as they were before it.
+      SetModifiers(event, s.modifiers_held | e.c);
+      if (down) {
+        s.modifiers_held |= ModifierBit(key);
+      } else {
+        s.modifiers_held &= ~ModifierBit(key);
+      }
+      break;
+    }
+    case EventKind::kMouseMove:
+      s.mouse_x = e.a;
+      s.mouse_y = e.b;
+      event.kind = InputKind::kPointerMove;
+      event.x = e.a;
+      event.y = e.b;
+      event.buttons_held = s.buttons_held;
+      SetModifiers(event, s.modifiers_held);
+      break;
+    case EventKind::kMouseButton: {
+      const int32_t button = (e.a >= 1 && e.a <= 3) ? e.a : 1;
+      const uint32_t bit = 1u << (button - 1);
+      s.buttons_held = e.b != 0 ? (s.buttons_held | bit) : (s.buttons_held & ~bit);
+      event.kind = e.b != 0 ? InputKind::kButtonDown : InputKind::kButtonUp;
+      event.button = button;
+      event.x = s.mouse_x;
+      event.y = s.mouse_y;
+      event.buttons_held = s.buttons_held;
+      SetModifiers(event, s.modifiers_held | e.c);
+      break;
+    }
+    case EventKind::kActivate:
+      event.kind = InputKind::kFocus;
+      event.on = e.a != 0;
+      break;
+    case EventKind::kShow:
+      event.kind = InputKind::kShown;
+      event.on = e.a != 0;
+      break;
+    case EventKind::kClose:
+      event.kind = InputKind::kCloseRequest;
+      break;
+  }
+  s.pending.push_back(event);
+}
+
+// Moves every scripted event that is due into the pending events.
+void DeliverDue() {
   auto& s = State();
   size_t due = 0;
   while (due < s.script.size() && s.script[due].at <= s.now) ++due;
-  if (due == 0) return false;
+  if (due == 0) return;
   const std::vector<headless::ScriptedEvent> batch(s.script.begin(), s.script.begin() + static_cast<ptrdiff_t>(due));
   s.script.erase(s.script.begin(), s.script.begin() + static_cast<ptrdiff_t>(due));
   for (const auto& e : batch) Deliver(e);
+}
+
+bool TakePending(InputEvent& event) {
+  auto& s = State();
+  DeliverDue();
+  if (s.pending.empty()) return false;
+  event = s.pending.front();
+  s.pending.pop_front();
   return true;
 }
 
@@ -76,9 +156,11 @@ int32_t DefaultAnswer(uint32_t style) {
 
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   auto& s = State();
+  if (s.no_display) return false;
   s.window_open = true;
   s.window_width = width;
   s.window_height = height;
+  s.window_x = s.window_y = 0;
   s.title_utf8 = title_utf8;
   return true;
 }
@@ -92,20 +174,48 @@ void CloseWindow() {
 
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
 
-// The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void MoveWindow(int32_t x, int32_t y) {
+  State().window_x = x;
+  State().window_y = y;
+}
 
-bool CollectInput(uint32_t wait_ms) {
+// The window surface itself is what tests read back, so there is nothing to copy.
+void Present(const Pixel*, int32_t, int32_t, const PixelArea& changed) {
+  if (State().present_observer != nullptr) State().present_observer(changed.x1, changed.y1, changed.x2, changed.y2);
+}
+
+bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   auto& s = State();
-  if (DeliverDue()) return true;
+  headless::FollowRealClock();
+  if (TakePending(event)) return true;
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
-    s.now += 1;
-    return DeliverDue();
+    // The clock runs on to the first scripted input within the wait, or to
+    // the wait's end.
+    const uint64_t end = s.now + wait_ms;
+    while (!s.script.empty() && s.script.front().at <= end) {
+      if (s.real_clock) {
+        headless::WaitUntil(s.script.front().at);
+      } else {
+        s.now = std::max(s.now, s.script.front().at);
+      }
+      if (TakePending(event)) return true;
+    }
+    if (s.real_clock) {
+      headless::WaitUntil(end);
+    } else {
+      s.now = end;
+    }
+    return TakePending(event);
   }
-  if (!s.script.empty()) {
-    s.now = s.script.front().at;
-    return DeliverDue();
+  // Scripted Caps Lock changes are due without being input of their own.
+  while (!s.script.empty()) {
+    if (s.real_clock) {
+      headless::WaitUntil(s.script.front().at);
+    } else {
+      s.now = s.script.front().at;
+    }
+    if (TakePending(event)) return true;
   }
   headless::Fail("the program waits for input but the test script holds no more input");
   s.input_ended = true;
@@ -114,9 +224,21 @@ bool CollectInput(uint32_t wait_ms) {
 
 bool InputEnded() { return State().input_ended; }
 
-uint32_t Milliseconds() { return static_cast<uint32_t>(State().now); }
+uint32_t Milliseconds() {
+  headless::FollowRealClock();
+  return static_cast<uint32_t>(State().now);
+}
 
-void Sleep(uint32_t milliseconds) { State().now += milliseconds; }
+void Sleep(uint32_t milliseconds) {
+  if (!State().real_clock) {
+    State().now += milliseconds;
+    return;
+  }
+  timespec left{};
+  timespec request{static_cast<time_t>(milliseconds / 1000u), static_cast<long>((milliseconds % 1000u) * 1000000u)};
+  while (nanosleep(&request, &left) != 0 && errno == EINTR) request = left;
+  headless::FollowRealClock();
+}
 
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }
@@ -124,6 +246,7 @@ int32_t ScreenHeight() { return State().screen_height; }
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&,
                        const std::string&, uint32_t style) {
   auto& s = State();
+  if (s.no_display) return 0;
   int32_t answer = 0;
   if (!s.answers.empty()) {
     answer = s.answers.front();
@@ -131,12 +254,12 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
   } else {
     answer = DefaultAnswer(style);
     if (answer == 0) {
-      s.boxes.push_back({caption, text, style, 0});
+      s.boxes.push_back({caption, text, style, 0, static_cast<uint32_t>(s.now)});
       headless::Fail("a message box asks a question but the test queued no answer");
       return 0;
     }
   }
-  s.boxes.push_back({caption, text, style, answer});
+  s.boxes.push_back({caption, text, style, answer, static_cast<uint32_t>(s.now)});
   return answer;
 }
 

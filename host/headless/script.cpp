@@ -1,6 +1,9 @@
 #include "host/headless/script.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <png.h>
@@ -20,6 +23,7 @@ void DefaultExhausted(const char* reason) {
 
 // Script times are 32-bit clock values; a time already past is due at once.
 uint64_t ToVirtual(uint32_t at_ms) {
+  FollowRealClock();
   const HeadlessState& s = State();
   const int32_t ahead = static_cast<int32_t>(at_ms - static_cast<uint32_t>(s.now));
   return ahead > 0 ? s.now + static_cast<uint64_t>(ahead) : s.now;
@@ -38,6 +42,10 @@ void Add(uint32_t at_ms, EventKind kind, int32_t a = 0, int32_t b = 0, int32_t c
     return x.at != y.at ? x.at < y.at : x.order < y.order;
   });
   s.script.insert(it, e);
+}
+
+int32_t ModifierBits(Modifiers m) {
+  return (m.shift ? kWithShift : 0) | (m.control ? kWithControl : 0) | (m.alt ? kWithAlt : 0);
 }
 
 host::SurfaceHandle Surface() { return host::WindowSurface(host::DisplayedWindow()); }
@@ -63,8 +71,35 @@ void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
   s.now = start_ms;
 }
 
-uint32_t Now() { return static_cast<uint32_t>(State().now); }
+void RemoveDisplay() { State().no_display = true; }
+
+void FollowRealClock() {
+  HeadlessState& s = State();
+  if (!s.real_clock) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  s.now = static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u;
+}
+
+void WaitUntil(uint64_t at_ms) {
+  const timespec at{static_cast<time_t>(at_ms / 1000u), static_cast<long>((at_ms % 1000u) * 1000000u)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+  FollowRealClock();
+}
+
+uint32_t Now() {
+  FollowRealClock();
+  return static_cast<uint32_t>(State().now);
+}
 void AdvanceClock(uint32_t milliseconds) { State().now += milliseconds; }
+
+void UseRealClock(bool on) {
+  State().real_clock = on;
+  FollowRealClock();
+}
+
+void SetPresentObserver(PresentObserver observer) { State().present_observer = observer; }
 
 void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock) {
   Add(at_ms, EventKind::kCapsLock, caps_lock ? 1 : 0);
@@ -72,25 +107,35 @@ void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock) {
   Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key));
 }
 
+void PressKeyWith(uint32_t at_ms, uint32_t virtual_key, Modifiers modifiers) {
+  Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key), 0, ModifierBits(modifiers));
+  Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key), 0, ModifierBits(modifiers));
+}
+
 void KeyDown(uint32_t at_ms, uint32_t virtual_key) { Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key)); }
+void RepeatKey(uint32_t at_ms, uint32_t virtual_key) {
+  Add(at_ms, EventKind::kKeyDown, static_cast<int32_t>(virtual_key), 0, kRepeated);
+}
 void KeyUp(uint32_t at_ms, uint32_t virtual_key) { Add(at_ms, EventKind::kKeyUp, static_cast<int32_t>(virtual_key)); }
 void MoveMouse(uint32_t at_ms, int32_t x, int32_t y) { Add(at_ms, EventKind::kMouseMove, x, y); }
 
-void MouseButton(uint32_t at_ms, int32_t button, bool down) {
-  Add(at_ms, EventKind::kMouseButton, button, down ? 1 : 0);
+void MouseButton(uint32_t at_ms, int32_t button, bool down, Modifiers modifiers) {
+  Add(at_ms, EventKind::kMouseButton, button, down ? 1 : 0, ModifierBits(modifiers));
 }
 
-void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button) {
+void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button, Modifiers modifiers) {
   MoveMouse(at_ms, x, y);
-  MouseButton(at_ms, button, true);
-  MouseButton(at_ms, button, false);
+  MouseButton(at_ms, button, true, modifiers);
+  MouseButton(at_ms, button, false, modifiers);
 }
 
 void SetActive(uint32_t at_ms, bool active) { Add(at_ms, EventKind::kActivate, active ? 1 : 0); }
+void SetShown(uint32_t at_ms, bool shown) { Add(at_ms, EventKind::kShow, shown ? 1 : 0); }
 void CloseFromOutside(uint32_t at_ms) { Add(at_ms, EventKind::kClose); }
 void AnswerMessageBox(int32_t answer) { State().answers.push_back(answer); }
 void SetKeyboardLayout(const std::string& eight_hex_digits) { State().layout = eight_hex_digits; }
 void SetCapsLock(bool on) { State().caps_lock = on; }
+void SetNumLock(bool on) { State().num_lock = on; }
 size_t PendingInput() { return State().script.size(); }
 
 const std::vector<ShownMessageBox>& MessageBoxes() { return State().boxes; }
@@ -98,6 +143,8 @@ void ClearMessageBoxes() { State().boxes.clear(); }
 bool WindowOpen() { return State().window_open; }
 int32_t WindowWidth() { return State().window_width; }
 int32_t WindowHeight() { return State().window_height; }
+int32_t WindowX() { return State().window_x; }
+int32_t WindowY() { return State().window_y; }
 std::string WindowTitle() { return host::WindowTitle(host::DisplayedWindow()); }
 
 host::Pixel WindowPixel(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }

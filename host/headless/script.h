@@ -14,29 +14,59 @@ struct ShownMessageBox {
   std::string text;
   uint32_t style = 0;
   int32_t answer = 0;
+  uint32_t shown_at = 0;  // the clock when the box came up
 };
 
 // Forgets all script, boxes and windows state of the backend and sets the
 // screen size and the clock. Tests call it first.
 void Reset(int32_t screen_width = 1024, int32_t screen_height = 768, uint32_t start_ms = 1000);
 
+// From now on the display opens no window and shows no box, as when the
+// program cannot reach any display.
+void RemoveDisplay();
+
 // The virtual clock.
 uint32_t Now();
 void AdvanceClock(uint32_t milliseconds);
+// For benchmarks: the clock follows the machine's monotonic clock (in ms, as
+// the real program's does), sleeps and the 1 ms wait of a poll that finds
+// nothing really wait, and scripted input comes when that clock reaches its
+// time. Reset turns it off again.
+void UseRealClock(bool on);
+// Called whenever the window's picture is handed to the display, with the
+// changed area [x1, x2) x [y1, y2), empty when nothing changed; nullptr stops
+// the calls, and Reset forgets the observer.
+using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void SetPresentObserver(PresentObserver observer);
+
+// Modifier keys held during one key or button event, besides those the script
+// holds down with KeyDown (Shift 0x10, Ctrl 0x11, Alt 0x12).
+struct Modifiers {
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
 
 // Input due at a given clock time (ms). Times before Now() are due at once.
-// A key press is a key-down (system key-down for Alt and F10) and a key-up;
-// caps_lock is the Caps Lock state from then on.
+// Keys are named by the virtual-key code of their place on a US keyboard
+// (number pad keys by 0x60..0x69 and 0x6E); the keyboard layout chosen with
+// SetKeyboardLayout decides what their labels are. A key press is a key-down
+// and a key-up; caps_lock is the Caps Lock state from then on.
 void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock = false);
+void PressKeyWith(uint32_t at_ms, uint32_t virtual_key, Modifiers modifiers);
 // Key down only, for keys held while others are polled.
 void KeyDown(uint32_t at_ms, uint32_t virtual_key);
+// Another key-down of a held key, as the system's key repeat sends.
+void RepeatKey(uint32_t at_ms, uint32_t virtual_key);
 void KeyUp(uint32_t at_ms, uint32_t virtual_key);
 void MoveMouse(uint32_t at_ms, int32_t x, int32_t y);
 // button: 1 left, 2 middle, 3 right.
-void MouseButton(uint32_t at_ms, int32_t button, bool down);
-void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1);
+void MouseButton(uint32_t at_ms, int32_t button, bool down, Modifiers modifiers = {});
+void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1, Modifiers modifiers = {});
 // Focus: false deactivates the window, true activates it.
 void SetActive(uint32_t at_ms, bool active);
+// The window is hidden (false) or shown again (true) by the window system.
+void SetShown(uint32_t at_ms, bool shown);
 // The window is closed from outside (the system close command).
 void CloseFromOutside(uint32_t at_ms);
 // Answers the next message boxes in order; a box without an answer queued
@@ -44,6 +74,8 @@ void CloseFromOutside(uint32_t at_ms);
 void AnswerMessageBox(int32_t answer);
 void SetKeyboardLayout(const std::string& eight_hex_digits);
 void SetCapsLock(bool on);
+// Num Lock is on unless a test turns it off.
+void SetNumLock(bool on);
 size_t PendingInput();
 
 // What the program showed.
@@ -52,6 +84,9 @@ void ClearMessageBoxes();
 bool WindowOpen();
 int32_t WindowWidth();
 int32_t WindowHeight();
+// Where the shown window's top-left corner is on the screen.
+int32_t WindowX();
+int32_t WindowY();
 std::string WindowTitle();
 // The window's pixel as last drawn (the window surface), kInvalidPixel outside.
 host::Pixel WindowPixel(int32_t x, int32_t y);

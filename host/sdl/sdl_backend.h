@@ -4,11 +4,17 @@
 
 #include <cstdint>
 
+#include "host/display.h"
+
 namespace host::sdl {
 
 // Initialises SDL's video once (also before any window exists, for screen
 // metrics and cursors); false when no display can be reached.
 bool InitVideo();
+// Lets the X connection live with an error that ending the program may cause
+// (an event sent to a window already destroyed); every other error is handled
+// as before.
+void TolerateWakeupsOfClosedWindows();
 // The program's window, null while none is open.
 SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,
@@ -18,11 +24,10 @@ void FlushPresent();
 // reset of the renderer's textures).
 void RepaintWindow();
 
-// The virtual-key code of a key, 0 for keys that have none.
+// The virtual-key code of a key's place on a US keyboard, 0 for keys that have none.
 uint32_t VirtualKey(SDL_Scancode scancode);
-// A new window starts shown and active, as the program was told when it opened it.
-void ResetEventState();
-// Queues the messages that an SDL event stands for; true when it queued any.
-bool QueueEventMessages(const SDL_Event& event);
+// The input event that an SDL event stands for; false for events that are
+// not input (those the backend handles itself, such as exposures).
+bool TranslateEvent(const SDL_Event& sdl_event, display::InputEvent& event);
 
 }  // namespace host::sdl

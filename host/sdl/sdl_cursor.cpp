@@ -10,7 +10,10 @@ namespace {
 struct CursorState {
   SDL_Cursor* cursor = nullptr;  // the one this backend made and shows
 };
-CursorState cursor_state;
+CursorState& Cursor() {
+  static CursorState state;
+  return state;
+}
 
 SDL_Cursor* MakeImageCursor(const CursorImage& image) {
   if (image.width < 1 || image.height < 1 || image.argb.size() < static_cast<size_t>(image.width) * image.height) {
@@ -46,19 +49,23 @@ void SetCursor(CursorKind kind, const CursorImage* image) {
   } else {
     SDL_ShowCursor(SDL_DISABLE);
   }
-  if (cursor_state.cursor) SDL_FreeCursor(cursor_state.cursor);
-  cursor_state.cursor = next;
+  if (Cursor().cursor) SDL_FreeCursor(Cursor().cursor);
+  Cursor().cursor = next;
 }
 
 void CursorPosition(int32_t& x, int32_t& y) {
   x = 0;
   y = 0;
   if (!sdl::InitVideo()) return;
-  // Desktop coordinates, which are the window's since it sits at the origin.
-  int gx = 0, gy = 0;
+  SDL_PumpEvents();
+  // Relative to the window's top-left corner, which is the screen's origin
+  // where the window covers the screen; a desktop that puts the window below
+  // a panel must not shift where the program thinks the pointer is.
+  int gx = 0, gy = 0, wx = 0, wy = 0;
   SDL_GetGlobalMouseState(&gx, &gy);
-  x = gx;
-  y = gy;
+  if (SDL_Window* window = sdl::Window()) SDL_GetWindowPosition(window, &wx, &wy);
+  x = gx - wx;
+  y = gy - wy;
 }
 
 void WarpCursor(int32_t x, int32_t y) {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "host/display.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int32_t kFallbackScreenWidth = 1024;
 constexpr int32_t kFallbackScreenHeight = 768;
 constexpr int32_t kFallbackRefreshRate = 60;
+constexpr uint64_t kLongestSleepWithoutEvents = 10;  // ms
 
 struct DisplayState {
   bool video_ready = false;
@@ -32,66 +34,72 @@ struct DisplayState {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<Pixel> picture;  // what the screen is to show, width x height
-  bool pending = false;        // part of the picture is not on the screen yet
-  int32_t pending_x1 = 0, pending_y1 = 0, pending_x2 = 0, pending_y2 = 0;
+  PixelArea pending;  // the part of the picture not on the screen yet
   uint64_t last_present_ms = 0;
   uint64_t refresh_interval_ms = 17;
 };
-DisplayState state;
+DisplayState& State() {
+  static DisplayState state;
+  return state;
+}
 
 uint64_t NowMs() { return SDL_GetTicks64(); }
 
 void DestroyWindowObjects() {
-  if (state.texture) SDL_DestroyTexture(state.texture);
-  if (state.renderer) SDL_DestroyRenderer(state.renderer);
-  if (state.window) SDL_DestroyWindow(state.window);
-  state.texture = nullptr;
-  state.renderer = nullptr;
-  state.window = nullptr;
-  state.picture.clear();
-  state.pending = false;
+  if (State().texture) SDL_DestroyTexture(State().texture);
+  if (State().renderer) SDL_DestroyRenderer(State().renderer);
+  if (State().window) SDL_DestroyWindow(State().window);
+  State().texture = nullptr;
+  State().renderer = nullptr;
+  State().window = nullptr;
+  State().picture.clear();
+  State().pending = PixelArea{};
 }
 
 // Copies the pending area of the picture into the texture and shows it.
 void PresentNow() {
-  if (!state.window) return;
-  if (state.pending) {
-    const SDL_Rect area{state.pending_x1, state.pending_y1, state.pending_x2 - state.pending_x1,
-                        state.pending_y2 - state.pending_y1};
-    const Pixel* first = state.picture.data() + static_cast<size_t>(area.y) * state.width + area.x;
-    SDL_UpdateTexture(state.texture, &area, first, state.width * static_cast<int>(sizeof(Pixel)));
-    state.pending = false;
+  if (!State().window) return;
+  const PixelArea& pending = State().pending;
+  if (!pending.Empty()) {
+    const SDL_Rect area{pending.x1, pending.y1, pending.x2 - pending.x1, pending.y2 - pending.y1};
+    const Pixel* first = State().picture.data() + static_cast<size_t>(area.y) * State().width + area.x;
+    SDL_UpdateTexture(State().texture, &area, first, State().width * static_cast<int>(sizeof(Pixel)));
+    State().pending = PixelArea{};
   }
-  const SDL_Rect whole{0, 0, state.width, state.height};
-  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(state.renderer);
-  SDL_RenderCopy(state.renderer, state.texture, nullptr, &whole);
-  SDL_RenderPresent(state.renderer);
-  state.last_present_ms = NowMs();
+  const SDL_Rect whole{0, 0, State().width, State().height};
+  SDL_SetRenderDrawColor(State().renderer, 0, 0, 0, 255);
+  SDL_RenderClear(State().renderer);
+  SDL_RenderCopy(State().renderer, State().texture, nullptr, &whole);
+  SDL_RenderPresent(State().renderer);
+  State().last_present_ms = NowMs();
 }
 
 uint64_t MsUntilPresentDue() {
-  const uint64_t since = NowMs() - state.last_present_ms;
-  return since >= state.refresh_interval_ms ? 0 : state.refresh_interval_ms - since;
+  const uint64_t since = NowMs() - State().last_present_ms;
+  return since >= State().refresh_interval_ms ? 0 : State().refresh_interval_ms - since;
 }
 
 void PresentIfDue() {
-  if (state.pending && MsUntilPresentDue() == 0) PresentNow();
+  if (!State().pending.Empty() && MsUntilPresentDue() == 0) PresentNow();
 }
 
-void MarkPending(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  if (!state.pending) {
-    state.pending_x1 = x1;
-    state.pending_y1 = y1;
-    state.pending_x2 = x2;
-    state.pending_y2 = y2;
-    state.pending = true;
-    return;
+void MarkPending(const PixelArea& area) { State().pending = UnionOf(State().pending, area); }
+
+// SDL falls back to drivers that open windows nobody can see; the program
+// uses one only when the user names it in SDL_VIDEODRIVER (a list of names).
+bool WindowlessDriverNotAskedFor(const char* driver) {
+  if (driver == nullptr || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) {
+    return false;
   }
-  state.pending_x1 = std::min(state.pending_x1, x1);
-  state.pending_y1 = std::min(state.pending_y1, y1);
-  state.pending_x2 = std::max(state.pending_x2, x2);
-  state.pending_y2 = std::max(state.pending_y2, y2);
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const size_t length = SDL_strlen(driver);
+  for (const char* name = asked; name != nullptr && *name != '\0';) {
+    const char* comma = SDL_strchr(name, ',');
+    const size_t name_length = comma != nullptr ? static_cast<size_t>(comma - name) : SDL_strlen(name);
+    if (name_length == length && SDL_strncasecmp(name, driver, length) == 0) return false;
+    name = comma != nullptr ? comma + 1 : nullptr;
+  }
+  return true;
 }
 
 uint64_t RefreshIntervalMs(SDL_Window* window) {
@@ -106,8 +114,8 @@ uint64_t RefreshIntervalMs(SDL_Window* window) {
 namespace sdl {
 
 bool InitVideo() {
-  if (state.video_ready) return true;
-  if (state.video_failed) return false;
+  if (State().video_ready) return true;
+  if (State().video_failed) return false;
   // Ctrl+C in a terminal ends the program as usual, and closing the window is
   // the window's close message, not a quit of the whole library.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -122,27 +130,36 @@ bool InitVideo() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
-    state.video_failed = true;
+    State().video_failed = true;
     return false;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (WindowlessDriverNotAskedFor(driver)) {
+    std::fprintf(stderr, "kelvo: no display: SDL found only its %s driver, which shows nothing (SDL_VIDEODRIVER=%s "
+                 "asks for it)\n", driver, driver);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    State().video_failed = true;
+    return false;
+  }
+  TolerateWakeupsOfClosedWindows();
   std::atexit(SDL_Quit);
-  state.video_ready = true;
+  State().video_ready = true;
   return true;
 }
 
-SDL_Window* Window() { return state.window; }
+SDL_Window* Window() { return State().window; }
 
 void FlushPresent() {
-  if (!state.pending) return;
+  if (State().pending.Empty()) return;
   SDL_Delay(static_cast<uint32_t>(MsUntilPresentDue()));
   PresentNow();
 }
 
 void RepaintWindow() {
-  if (!state.window) return;
+  if (!State().window) return;
   // The whole picture, since the exposure or the renderer's reset may have
   // spoilt any part of it.
-  MarkPending(0, 0, state.width, state.height);
+  MarkPending(PixelArea{0, 0, State().width, State().height});
   PresentNow();
 }
 
@@ -151,31 +168,30 @@ void RepaintWindow() {
 namespace display {
 
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
-  if (state.window) CloseWindow();
+  if (State().window) CloseWindow();
   if (width < 1 || height < 1 || !sdl::InitVideo()) return false;
   // Hidden until the renderer is made, which may build the window anew: the
   // program sees one showing of its window, not a flicker of hide and show.
-  state.window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
-  if (state.renderer) {
-    state.texture = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width,
+  State().window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (State().window) State().renderer = SDL_CreateRenderer(State().window, -1, 0);
+  if (State().renderer) {
+    State().texture = SDL_CreateTexture(State().renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width,
                                       height);
   }
-  if (!state.texture) {
+  if (!State().texture) {
     std::fprintf(stderr, "kelvo: cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
     DestroyWindowObjects();
     return false;
   }
-  state.width = width;
-  state.height = height;
-  state.picture.assign(static_cast<size_t>(width) * height, 0);
-  state.refresh_interval_ms = RefreshIntervalMs(state.window);
+  State().width = width;
+  State().height = height;
+  State().picture.assign(static_cast<size_t>(width) * height, 0);
+  State().refresh_interval_ms = RefreshIntervalMs(State().window);
   // Typed characters come from the toolkit's own key names, not from SDL.
   SDL_StopTextInput();
-  sdl::ResetEventState();
-  SDL_ShowWindow(state.window);
-  SDL_RaiseWindow(state.window);
-  SDL_SetWindowInputFocus(state.window);
+  SDL_ShowWindow(State().window);
+  SDL_RaiseWindow(State().window);
+  SDL_SetWindowInputFocus(State().window);
   sdl::RepaintWindow();
   return true;
 }
@@ -183,44 +199,47 @@ bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
 void CloseWindow() { DestroyWindowObjects(); }
 
 void SetWindowTitle(const std::string& title_utf8) {
-  if (state.window) SDL_SetWindowTitle(state.window, title_utf8.c_str());
+  if (State().window) SDL_SetWindowTitle(State().window, title_utf8.c_str());
 }
 
-void Present(const Pixel* pixels, int32_t width, int32_t height, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  if (!state.window || !pixels) return;
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min({x2, width, state.width});
-  y2 = std::min({y2, height, state.height});
-  if (x1 < x2 && y1 < y2) {
-    for (int32_t y = y1; y < y2; ++y) {
-      const Pixel* from = pixels + static_cast<size_t>(y) * width + x1;
-      std::copy(from, from + (x2 - x1), state.picture.begin() + static_cast<ptrdiff_t>(y) * state.width + x1);
+void MoveWindow(int32_t x, int32_t y) {
+  if (State().window) SDL_SetWindowPosition(State().window, x, y);
+}
+
+void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed) {
+  if (!State().window || !pixels) return;
+  const PixelArea area{std::max(changed.x1, 0), std::max(changed.y1, 0), std::min({changed.x2, width, State().width}),
+                       std::min({changed.y2, height, State().height})};
+  if (!area.Empty()) {
+    for (int32_t y = area.y1; y < area.y2; ++y) {
+      const Pixel* from = pixels + static_cast<size_t>(y) * width + area.x1;
+      std::copy(from, from + (area.x2 - area.x1),
+                State().picture.begin() + static_cast<ptrdiff_t>(y) * State().width + area.x1);
     }
-    MarkPending(x1, y1, x2, y2);
+    MarkPending(area);
   }
   PresentIfDue();
 }
 
-bool CollectInput(uint32_t wait_ms) {
-  if (!state.window) {
+bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
+  if (!State().window) {
     SDL_PumpEvents();
     return false;
   }
   const uint64_t start = NowMs();
-  bool queued = false;
   for (;;) {
     PresentIfDue();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) queued = sdl::QueueEventMessages(event) || queued;
-    if (queued) return true;
+    SDL_Event sdl_event;
+    while (SDL_PollEvent(&sdl_event)) {
+      if (sdl::TranslateEvent(sdl_event, event)) return true;
+    }
     uint64_t wait = UINT64_MAX;
     if (wait_ms != kWaitForever) {
       const uint64_t waited = NowMs() - start;
       if (waited >= wait_ms) return false;
       wait = wait_ms - waited;
     }
-    if (state.pending) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
+    if (!State().pending.Empty()) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
     if (wait > INT_MAX) {
       SDL_WaitEvent(nullptr);
     } else {
@@ -232,7 +251,13 @@ bool CollectInput(uint32_t wait_ms) {
 // A person can always press another key.
 bool InputEnded() { return false; }
 
-uint32_t Milliseconds() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+// Counts from the machine's start, not the program's, as the tick count does
+// on the original system: a seed taken from it differs from run to run.
+uint32_t Milliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u);
+}
 
 void Sleep(uint32_t milliseconds) {
   const uint64_t end = NowMs() + milliseconds;
@@ -240,8 +265,12 @@ void Sleep(uint32_t milliseconds) {
     PresentIfDue();
     const uint64_t now = NowMs();
     if (now >= end) return;
-    uint64_t wait = end - now;
-    if (state.pending) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
+    // The desktop's events are taken into SDL's queue while the program
+    // sleeps, unhandled, so the desktop never finds the window unresponsive
+    // and a close waits there for the program's next look.
+    SDL_PumpEvents();
+    uint64_t wait = std::min<uint64_t>(end - now, kLongestSleepWithoutEvents);
+    if (!State().pending.Empty()) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
     SDL_Delay(static_cast<uint32_t>(wait));
   }
 }

@@ -1,5 +1,9 @@
-// The keyboard layout name (8 hexadecimal digits) from the X server's layout.
-#include <cstdio>
+// The keyboard layout name (8 hexadecimal digits) from the X keyboard's
+// active layout, read at each call so a switch while the game runs counts.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <cstring>
 #include <string>
 
@@ -60,29 +64,56 @@ constexpr LayoutName kLayoutNames[] = {
     {"cn", "", "00000804"},
 };
 
-// The first entry of a comma-separated xkb list: the layout active after start.
-std::string FirstItem(const std::string& list) {
-  std::string item = list.substr(0, list.find(','));
-  const size_t end = item.find_last_not_of(" \t\r\n");
-  return end == std::string::npos ? std::string() : item.substr(0, end + 1);
+// Item index of a comma-separated xkb list, or "" when the list is shorter.
+std::string ListItem(const std::string& list, int32_t index) {
+  size_t begin = 0;
+  for (int32_t i = 0; i < index; ++i) {
+    begin = list.find(',', begin);
+    if (begin == std::string::npos) return std::string();
+    ++begin;
+  }
+  const size_t end = list.find(',', begin);
+  return list.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-// Reads "layout:" and "variant:" of the X server's keyboard description.
-bool ReadXkbLayout(std::string& layout, std::string& variant) {
-  FILE* pipe = popen("setxkbmap -query 2>/dev/null", "r");
-  if (!pipe) return false;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe)) {
-    std::string text(line);
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos) continue;
-    const std::string key = text.substr(0, colon);
-    const size_t value_start = text.find_first_not_of(" \t", colon + 1);
-    const std::string value = value_start == std::string::npos ? std::string() : FirstItem(text.substr(value_start));
-    if (key == "layout") layout = value;
-    if (key == "variant") variant = value;
+// The X server's connection for keyboard queries, opened once; null when
+// there is no X server (the layout then counts as US English).
+Display* KeyboardDisplay() {
+  static Display* display = XOpenDisplay(nullptr);
+  return display;
+}
+
+// The layout and variant of the keyboard's active group: the X server keeps
+// the configured lists ("us,gr") in a property of the root window, and the
+// group says which of them is in use now.
+bool ReadActiveLayout(std::string& layout, std::string& variant) {
+  Display* display = KeyboardDisplay();
+  if (display == nullptr) return false;
+  XkbStateRec xkb_state;
+  if (XkbGetState(display, XkbUseCoreKbd, &xkb_state) != Success) return false;
+  const Atom names_atom = XInternAtom(display, "_XKB_RULES_NAMES", True);
+  if (names_atom == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), names_atom, 0, 1024, False, XA_STRING, &type, &format,
+                         &count, &remaining, &data) != Success ||
+      data == nullptr) {
+    return false;
   }
-  pclose(pipe);
+  // Rules, model, layouts, variants and options, each ended by a zero byte.
+  std::string fields[5];
+  const char* text = reinterpret_cast<const char*>(data);
+  size_t at = 0;
+  for (std::string& field : fields) {
+    if (at >= count) break;
+    field = std::string(text + at, strnlen(text + at, count - at));
+    at += field.size() + 1;
+  }
+  XFree(data);
+  layout = ListItem(fields[2], xkb_state.group);
+  variant = ListItem(fields[3], xkb_state.group);
   return !layout.empty();
 }
 
@@ -90,7 +121,7 @@ bool ReadXkbLayout(std::string& layout, std::string& variant) {
 
 std::string KeyboardLayoutName() {
   std::string layout, variant;
-  if (!ReadXkbLayout(layout, variant)) return kDefaultLayoutName;
+  if (!ReadActiveLayout(layout, variant)) return kDefaultLayoutName;
   for (const LayoutName& entry : kLayoutNames) {
     if (layout == entry.xkb_layout && (entry.variant[0] == '\0' || variant == entry.variant)) return entry.name;
   }

@@ -1,6 +1,5 @@
-// Key positions to virtual-key codes. The position (scancode), not the
-// character of the active layout, picks the code, so a Greek or French layout
-// gives the same codes as a US one: the toolkit does its own Greek mapping.
+// Key positions to the virtual-key codes the keys have on a US keyboard. The
+// host then lets a Latin layout's letter labels decide letter codes.
 #include "host/sdl/sdl_backend.h"
 
 namespace host::sdl {

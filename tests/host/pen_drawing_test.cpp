@@ -438,16 +438,14 @@ TEST_F(PenDrawingTest, EllipseBoxesAreTakenEitherWayRoundAndEmptyBoxesDrawNothin
 
 TEST_F(PenDrawingTest, StrokesMarkWhatTheyChanged) {
   const host::SurfaceHandle s = Surface(20, 20);
-  int32_t x1, y1, x2, y2;
-  host::TakeChangedArea(s, x1, y1, x2, y2);
+  const auto corners = [](const host::PixelArea& a) { return std::vector<int32_t>{a.x1, a.y1, a.x2, a.y2}; };
+  host::TakeChangedArea(s);
   host::DrawPenLine(s, 2, 15, 9, 3, 1, kInk);
-  ASSERT_TRUE(host::TakeChangedArea(s, x1, y1, x2, y2));
-  EXPECT_EQ((std::vector<int32_t>{x1, y1, x2, y2}), (std::vector<int32_t>{2, 4, 9, 16}));
+  EXPECT_EQ(corners(host::TakeChangedArea(s)), (std::vector<int32_t>{2, 4, 9, 16}));
   host::DrawPenEllipse(s, 10, 11, 30, 14, 3, kInk);
-  ASSERT_TRUE(host::TakeChangedArea(s, x1, y1, x2, y2));
-  EXPECT_EQ((std::vector<int32_t>{x1, y1, x2, y2}), (std::vector<int32_t>{9, 10, 20, 15}));
+  EXPECT_EQ(corners(host::TakeChangedArea(s)), (std::vector<int32_t>{9, 10, 20, 15}));
   host::DrawPenLine(s, -10, -10, -3, 40, 3, kInk);
-  EXPECT_FALSE(host::TakeChangedArea(s, x1, y1, x2, y2)) << "drawn wholly outside";
+  EXPECT_TRUE(host::TakeChangedArea(s).Empty()) << "drawn wholly outside";
 }
 
 }  // namespace

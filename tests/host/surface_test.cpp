@@ -31,10 +31,7 @@ class SurfaceTest : public ::testing::Test {
   void TearDown() override { host::DeleteSurface(surface_); }
 
   // Drops the changed area that creating or drawing left behind.
-  void ForgetChanges() {
-    int32_t x1, y1, x2, y2;
-    host::TakeChangedArea(surface_, x1, y1, x2, y2);
-  }
+  void ForgetChanges() { host::TakeChangedArea(surface_); }
 
   host::SurfaceHandle surface_ = host::kNoSurface;
 };
@@ -203,30 +200,27 @@ TEST_F(SurfaceTest, CopyWithinOneSurfaceHandlesOverlap) {
 
 TEST_F(SurfaceTest, DrawingMarksTheUnionOfWhatChanged) {
   ForgetChanges();
-  int32_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
-  EXPECT_FALSE(host::TakeChangedArea(surface_, x1, y1, x2, y2));
+  const auto corners = [](const host::PixelArea& a) { return std::vector<int32_t>{a.x1, a.y1, a.x2, a.y2}; };
+  EXPECT_TRUE(host::TakeChangedArea(surface_).Empty());
 
   host::SetPixel(surface_, 5, 1, kInk);
   host::FillRectangle(surface_, 1, 3, 3, 6, kInk);
-  ASSERT_TRUE(host::TakeChangedArea(surface_, x1, y1, x2, y2));
-  EXPECT_EQ((std::vector<int32_t>{x1, y1, x2, y2}), (std::vector<int32_t>{1, 1, 6, 6}));
-  EXPECT_FALSE(host::TakeChangedArea(surface_, x1, y1, x2, y2)) << "taking the area forgets it";
+  EXPECT_EQ(corners(host::TakeChangedArea(surface_)), (std::vector<int32_t>{1, 1, 6, 6}));
+  EXPECT_TRUE(host::TakeChangedArea(surface_).Empty()) << "taking the area forgets it";
 
   // Writes that land nowhere change nothing.
   host::SetPixel(surface_, 8, 2, kInk);
   host::FillRectangle(surface_, -5, -5, 0, 3, kInk);
   host::CopyBlock(surface_, 9, 0, 2, 2, surface_, 0, 0);
-  EXPECT_FALSE(host::TakeChangedArea(surface_, x1, y1, x2, y2));
+  EXPECT_TRUE(host::TakeChangedArea(surface_).Empty());
 
   host::CopyBlock(surface_, -1, 6, 3, 5, surface_, 0, 0);
-  ASSERT_TRUE(host::TakeChangedArea(surface_, x1, y1, x2, y2));
-  EXPECT_EQ((std::vector<int32_t>{x1, y1, x2, y2}), (std::vector<int32_t>{0, 6, 2, 8}));
+  EXPECT_EQ(corners(host::TakeChangedArea(surface_)), (std::vector<int32_t>{0, 6, 2, 8}));
 
-  host::MarkChanged(surface_, -10, 4, 3, 100);
-  host::MarkChanged(surface_, 6, 2, 7, 3);
-  host::MarkChanged(surface_, 5, 5, 5, 6);  // empty
-  ASSERT_TRUE(host::TakeChangedArea(surface_, x1, y1, x2, y2));
-  EXPECT_EQ((std::vector<int32_t>{x1, y1, x2, y2}), (std::vector<int32_t>{0, 2, 7, 8}));
+  host::MarkChanged(surface_, {-10, 4, 3, 100});
+  host::MarkChanged(surface_, {6, 2, 7, 3});
+  host::MarkChanged(surface_, {5, 5, 5, 6});  // empty
+  EXPECT_EQ(corners(host::TakeChangedArea(surface_)), (std::vector<int32_t>{0, 2, 7, 8}));
 }
 
 TEST_F(SurfaceTest, KeepsDeviceContextAttributes) {

@@ -163,14 +163,13 @@ TEST_F(PictureDrawingTest, ClearingTransparencyKeepsTheKeyColour) {
 TEST_F(PictureDrawingTest, BufferedDrawingCopiesOnlyThePicturesStrip) {
   pic::SetLoadPosition(0, 0);
   LoadLikeAps("strip", 10, 6, Distinct);
-  int32_t x1, y1, x2, y2;
-  host::TakeChangedArea(rp::MainWindowSurface(), x1, y1, x2, y2);
+  host::TakeChangedArea(rp::MainWindowSurface());
   pic::DrawPictureBuffered("strip", 500, 200);
-  ASSERT_TRUE(host::TakeChangedArea(rp::MainWindowSurface(), x1, y1, x2, y2));
-  EXPECT_EQ(x1, 501);
-  EXPECT_EQ(y1, 201);
-  EXPECT_EQ(x2, 511);
-  EXPECT_EQ(y2, 207);
+  const host::PixelArea area = host::TakeChangedArea(rp::MainWindowSurface());
+  EXPECT_EQ(area.x1, 501);
+  EXPECT_EQ(area.y1, 201);
+  EXPECT_EQ(area.x2, 511);
+  EXPECT_EQ(area.y2, 207);
   ExpectArea(501, 201, 510, 206, 2, [](int32_t x, int32_t y) { return Distinct(x - 500, y - 200); }, kGround,
              "strip");
 }

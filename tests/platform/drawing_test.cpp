@@ -25,7 +25,8 @@ class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
+    rp::ResetMainWindow();
+    rp::ResetDrawing();
     ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
     width_ = rp::WindowWidth();
     height_ = rp::WindowHeight();
@@ -301,11 +302,11 @@ TEST_F(DrawingTest, BackgroundColourIsKeptOnTheSurfaceAndRemembered) {
   EXPECT_EQ(rp::ReadBackgroundColour(), 0u);
   rp::SetBackgroundColour(kNavy);
   EXPECT_EQ(host::SurfaceBackground(rp::MainWindowSurface()), kNavy);
-  EXPECT_EQ(rp::MainWindowState().background_colour, kNavy);
+  EXPECT_EQ(rp::DrawingView().background_colour, kNavy);
   // The surface's colour changed behind the toolkit's back is what a read finds.
   host::SetSurfaceBackground(rp::MainWindowSurface(), kYellow);
   EXPECT_EQ(rp::ReadBackgroundColour(), kYellow);
-  EXPECT_EQ(rp::MainWindowState().background_colour, kYellow);
+  EXPECT_EQ(rp::DrawingView().background_colour, kYellow);
 }
 
 TEST_F(DrawingTest, ClearWindowErasesToTheBackgroundAndHomesTheTextCursor) {
@@ -319,7 +320,7 @@ TEST_F(DrawingTest, ClearWindowErasesToTheBackgroundAndHomesTheTextCursor) {
   EXPECT_EQ(census.begin()->first, kNavy);
   EXPECT_EQ(rp::TextCursorX(), 0);
   EXPECT_EQ(rp::TextCursorY(), 0);
-  EXPECT_EQ(rp::MainWindowState().pen_width, 4);
+  EXPECT_EQ(rp::DrawingView().pen_width, 4);
   EXPECT_EQ(rp::WindowWidth(), width_);
   EXPECT_EQ(rp::WindowHeight(), height_);
 }
@@ -331,9 +332,9 @@ TEST_F(DrawingTest, FillWindowPaintsEverythingAndRemembersTheColour) {
   ASSERT_EQ(census.size(), 1u);
   EXPECT_EQ(census.begin()->first, kYellow);
   EXPECT_EQ(rp::DrawColour(), kYellow);
-  EXPECT_EQ(rp::MainWindowState().background_colour, kYellow);
+  EXPECT_EQ(rp::DrawingView().background_colour, kYellow);
   EXPECT_EQ(host::SurfaceBackground(rp::MainWindowSurface()), 0u) << "the surface's own colour is left alone";
-  EXPECT_EQ(rp::MainWindowState().pen_width, 7);
+  EXPECT_EQ(rp::DrawingView().pen_width, 7);
   // ClearWindow then uses the remembered colour.
   rp::PutPixel(5, 5, kRed);
   rp::ClearWindow();
@@ -344,7 +345,8 @@ TEST_F(DrawingTest, FillWindowCoversWindowsOfOddAndEvenSize) {
   const int32_t sizes[][2] = {{640, 480}, {641, 481}, {800, 1}, {1, 600}};
   for (const auto& size : sizes) {
     headless::Reset(1024, 768);
-    rp::MainWindowState() = rp::WindowState{};
+    rp::ResetMainWindow();
+    rp::ResetDrawing();
     ASSERT_TRUE(rp::OpenMainWindow("Sized", size[0], size[1], 0));
     width_ = rp::WindowWidth();
     height_ = rp::WindowHeight();

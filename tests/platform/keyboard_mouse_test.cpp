@@ -146,7 +146,7 @@ TEST_F(KeyboardMouseTest, WaitKeyReturnsNamesOfPressedKeys) {
     rp::SetInputLanguage(c.language);
     headless::PressKey(Soon(), c.key, c.caps);
     EXPECT_EQ(rp::WaitKey(), c.name) << c.language << " key " << c.key << " caps " << c.caps;
-    EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent);
+    EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent);
   }
 }
 
@@ -178,11 +178,10 @@ TEST_F(KeyboardMouseTest, PollKeyReportsAKeyOnceAndItsCharacterMessageNothing) {
 
 TEST_F(KeyboardMouseTest, KeyMessageArrivedTellsKeysFromOtherMessages) {
   headless::MoveMouse(Soon(), 10, 10);
-  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the set-cursor message
-  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the mouse move
+  EXPECT_EQ(rp::KeyMessageArrived(), 0);  // the mouse move, with its set-cursor
   headless::PressKey(Soon(), 0x1B);
   EXPECT_EQ(rp::KeyMessageArrived(), 1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);  // not reset afterwards
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);  // not reset afterwards
 }
 
 TEST_F(KeyboardMouseTest, IsKeyDownReportsHeldAndRecentlyPressedKeys) {
@@ -217,25 +216,25 @@ TEST_F(KeyboardMouseTest, WaitForKeyNamedEndsWhenTheWindowIsClosedFromOutside) {
 
 TEST_F(KeyboardMouseTest, MouseButtonEventsAreReportedOnce) {
   headless::Click(Soon(), 100, 120, 1);
-  rp::PumpMessages(6);  // set-cursor, move, set-cursor, down, set-cursor, up
+  rp::PumpMessages(3);  // move, down, up, each taken with its set-cursor
   EXPECT_EQ(rp::MouseButtonEvent(7), 2);  // out-of-range numbers mean the left button
   headless::PressKey(Soon(), 0x41);
   EXPECT_EQ(rp::MouseButtonEvent(1), rp::kNoEvent);  // one message taken, a key
   rp::PumpMessages(2);                                // its character message and key-up
 
   // The click's set-cursor messages wrote every button's state.
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kCursorOverWindow);
   rp::ResetMouseButtons();
   headless::MouseButton(Soon(), 3, true);
-  EXPECT_EQ(rp::MouseButtonEvent(3), rp::kCursorOverWindow);
-  EXPECT_EQ(rp::MouseButtonEvent(3), 1);
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MouseButtonEvent(3), 1);  // the set-cursor came with it, before it
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MouseButtonEvent(1), rp::kCursorOverWindow);
 
 }
 
 TEST_F(KeyboardMouseTest, CursorPositionFollowsTheMouseAndMoves) {
   headless::MoveMouse(Soon(), 300, 200);
-  rp::PumpMessages(2);
+  rp::PumpMessages(1);
   EXPECT_EQ(rp::CursorX(), 300);
   EXPECT_EQ(rp::CursorY(), 200);
   rp::MoveCursor(17, 29);

@@ -34,8 +34,8 @@ TEST_F(MainWindowTest, CoversTheScreenPlusOneBorder) {
   EXPECT_EQ(host::WindowStyle(rp::MainWindowHandle()), 0x80000000u | 0x10000000u);
   EXPECT_EQ(headless::WindowPixel(0, 0), 0u);
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
-  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kNoEvent);
-  EXPECT_EQ(rp::MainWindowState().mouse_right, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().mouse_left, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, rp::kNoEvent);
   EXPECT_EQ(headless::CursorKind(), host::CursorKind::kArrow);
 }
 
@@ -75,62 +75,127 @@ TEST_F(MainWindowTest, FullClassTableReportsRegistrationFailure) {
   EXPECT_EQ(headless::MessageBoxes()[0].style, 48u);
 }
 
+// No box can show without a display, so the failure goes to standard error.
+TEST_F(MainWindowTest, WithoutADisplayOpeningFailsOnStandardError) {
+  testing::internal::CaptureStderr();
+  const bool opened = test_support::OpenFreshWindow({.on_exhausted = CountExhausted, .no_display = true});
+  const std::string written = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(opened);
+  EXPECT_NE(written.find("Window Creation failed: Could not register new window\n"), std::string::npos) << written;
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(rp::MainWindowHandle(), host::kNoWindow);
+  EXPECT_EQ(host::DisplayedWindow(), host::kNoWindow);
+  EXPECT_FALSE(headless::WindowOpen());
+  // Nothing waits for input that cannot come.
+  rp::PumpMessages(1);
+  EXPECT_TRUE(rp::InputHasEnded());
+  EXPECT_EQ(g_exhausted, 0);
+}
+
+TEST_F(MainWindowTest, MoveMovesTheShownWindowAndKeepsItsSize) {
+  EXPECT_EQ(headless::WindowX(), 0);
+  EXPECT_EQ(headless::WindowY(), 0);
+  EXPECT_TRUE(rp::MoveMainWindow(30, -40));
+  EXPECT_EQ(headless::WindowX(), 30);
+  EXPECT_EQ(headless::WindowY(), -40);
+  EXPECT_EQ(headless::WindowWidth(), 1025);
+  EXPECT_EQ(headless::WindowHeight(), 769);
+  int32_t left, top, right, bottom;
+  host::WindowRectangle(rp::MainWindowHandle(), left, top, right, bottom);
+  EXPECT_EQ(left, 30);
+  EXPECT_EQ(top, -40);
+  EXPECT_EQ(right, 1055);
+  EXPECT_EQ(bottom, 729);
+}
+
 TEST_F(MainWindowTest, PumpingNoneOrANegativeCountTakesNothing) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(0);
   rp::PumpMessages(-3);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0);
   EXPECT_EQ(g_exhausted, 0);
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'A');
 }
 
 TEST_F(MainWindowTest, CharacterMessageDoesNotChangeTheLastKey) {
   headless::PressKey(headless::Now(), 'Q');
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'Q');
-  rp::MainWindowState().last_key_code = rp::kNoEvent;
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'Q');
+  rp::ForgetLastKey();
   rp::PumpMessages(1);  // the character message that translation added
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgChar);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent);
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgChar);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent);
 }
 
 TEST_F(MainWindowTest, AltAndF10RecordNothing) {
   for (uint32_t key : {0x12u, 0x79u}) {
-    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    rp::ForgetLastKey();
     headless::PressKey(headless::Now(), key);
     rp::PumpMessages(2);  // system key-down and key-up
-    EXPECT_EQ(rp::MainWindowState().last_key_code, rp::kNoEvent) << key;
+    EXPECT_EQ(rp::MainWindowView().last_key_code, rp::kNoEvent) << key;
   }
 }
 
 TEST_F(MainWindowTest, MouseMessagesSetButtonStates) {
   headless::MoveMouse(headless::Now(), 10, 10);
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().mouse_left, rp::kCursorOverWindow);
-  EXPECT_EQ(rp::MainWindowState().mouse_middle, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_left, rp::kCursorOverWindow);
+  EXPECT_EQ(rp::MainWindowView().mouse_middle, rp::kCursorOverWindow);
   headless::MouseButton(headless::Now(), 3, true);
   rp::PumpMessages(3);  // the move message, then set-cursor and button-down
-  EXPECT_EQ(rp::MainWindowState().mouse_right, 1);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, 1);
   headless::MouseButton(headless::Now(), 3, false);
   rp::PumpMessages(2);
-  EXPECT_EQ(rp::MainWindowState().mouse_right, 2);
+  EXPECT_EQ(rp::MainWindowView().mouse_right, 2);
 }
 
-TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
+TEST_F(MainWindowTest, DeactivationAndActivationKeepThePicture) {
   Fill(100, 100, 200, 150, 0x00FF8000);
   headless::SetActive(headless::Now(), false);
   rp::PumpMessages(1);
-  // What is drawn over the window while it is inactive is replaced by the saved picture.
-  Fill(0, 0, 1025, 769, 0x00123456);
+  EXPECT_NE(rp::MainWindowView().saved_image.surface, host::kNoSurface);
   headless::SetActive(headless::Now(), true);
   rp::PumpMessages(1);
   EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(199, 149), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(200, 150), 0u);
-  // The border column and row beyond the screen come back as well.
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
-  EXPECT_EQ(rp::MainWindowState().saved_image.surface, host::kNoSurface);
+  EXPECT_EQ(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+}
+
+// Trails drawn while the player is in another window must stay on the screen.
+TEST_F(MainWindowTest, WhatIsDrawnWhileInactiveOrHiddenSurvivesTheReturn) {
+  const struct {
+    const char* what;
+    bool hide;
+  } cases[] = {{"deactivated", false}, {"hidden", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(0, 0, 1025, 769, 0);
+    Fill(100, 100, 200, 150, 0x00FF8000);
+    if (c.hide) {
+      host::ShowWindow(rp::MainWindowHandle(), 0);
+    } else {
+      headless::SetActive(headless::Now(), false);
+      rp::PumpMessages(1);
+    }
+    ASSERT_NE(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+    Fill(150, 120, 160, 130, 0x000000FF);
+    Fill(1020, 760, 1025, 769, 0x00123456);  // the border beyond the screen too
+    if (c.hide) {
+      host::ShowWindow(rp::MainWindowHandle(), 5);
+    } else {
+      headless::SetActive(headless::Now(), true);
+      rp::PumpMessages(1);
+    }
+    EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
+    EXPECT_EQ(headless::WindowPixel(150, 120), 0x000000FFu);
+    EXPECT_EQ(headless::WindowPixel(159, 129), 0x000000FFu);
+    EXPECT_EQ(headless::WindowPixel(160, 130), 0x00FF8000u);
+    EXPECT_EQ(headless::WindowPixel(1024, 768), 0x00123456u);
+    EXPECT_EQ(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+  }
 }
 
 TEST_F(MainWindowTest, ActivationWithoutDeactivationChangesNothing) {
@@ -158,11 +223,11 @@ TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
   EXPECT_FALSE(host::WindowExists(rp::MainWindowHandle()));
   EXPECT_FALSE(headless::WindowOpen());
   rp::PumpMessages(1);  // the quit message that destruction posted
-  EXPECT_EQ(rp::MainWindowState().message.message, host::kMsgQuit);
+  EXPECT_EQ(rp::MainWindowView().message.message, host::kMsgQuit);
   for (int i = 0; i < 3; ++i) {
-    rp::MainWindowState().last_key_code = rp::kNoEvent;
+    rp::ForgetLastKey();
     rp::PumpMessages(2);  // an Escape key-down and its character
-    EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+    EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);
   }
   EXPECT_EQ(g_exhausted, 0);
 }
@@ -170,14 +235,14 @@ TEST_F(MainWindowTest, ClosingFromOutsideEndsEveryWait) {
 TEST_F(MainWindowTest, ExhaustedScriptIsReportedInsteadOfHanging) {
   rp::PumpMessages(1);
   EXPECT_EQ(g_exhausted, 1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 0x1B);
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 0x1B);
 }
 
 TEST_F(MainWindowTest, CloseResetsTheStateAndSetsTheClosedMark) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(1);
   EXPECT_TRUE(rp::CloseMainWindow());
-  const rp::WindowState& w = rp::MainWindowState();
+  const rp::WindowState& w = rp::MainWindowView();
   EXPECT_TRUE(w.closed_mark);
   EXPECT_EQ(w.main_window, host::kNoWindow);
   EXPECT_EQ(w.surface, host::kNoSurface);
@@ -207,10 +272,10 @@ TEST_F(MainWindowTest, KeysScriptedAcrossTheWrapArriveInOrder) {
   headless::PressKey(headless::Now() + 10, 'B');
   headless::PressKey(headless::Now() + 5, 'A');
   rp::PumpMessages(1);
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'A');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'A');
   EXPECT_EQ(rp::TickCount(), 3u);
   rp::PumpMessages(3);  // character, key-up, then B's key-down
-  EXPECT_EQ(rp::MainWindowState().last_key_code, 'B');
+  EXPECT_EQ(rp::MainWindowView().last_key_code, 'B');
 }
 
 }  // namespace

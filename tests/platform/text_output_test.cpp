@@ -155,10 +155,11 @@ TEST_F(TextOutputTest, WriteTextPlacesTheTopLeftCornerAndClips) {
 
 TEST_F(TextOutputTest, DrawnTextIsMarkedForTheDisplay) {
   rp::SelectFont("arial", "greek", 16, 0, 0, 0);
-  int32_t x1, y1, x2, y2;
-  host::TakeChangedArea(rp::MainWindowSurface(), x1, y1, x2, y2);
+  host::TakeChangedArea(rp::MainWindowSurface());
   rp::WriteText(300, 200, "Kelvo");
-  ASSERT_TRUE(host::TakeChangedArea(rp::MainWindowSurface(), x1, y1, x2, y2));
+  const host::PixelArea area = host::TakeChangedArea(rp::MainWindowSurface());
+  ASSERT_FALSE(area.Empty());
+  const int32_t x1 = area.x1, y1 = area.y1, x2 = area.x2, y2 = area.y2;
   for (int32_t y = 0; y < rp::WindowHeight(); ++y) {
     for (int32_t x = 0; x < rp::WindowWidth(); ++x) {
       if (headless::WindowPixel(x, y) == kBlack) continue;
@@ -211,8 +212,8 @@ TEST_F(TextOutputTest, CharacterSetWordsInAnyCase) {
                {"ansi", 0},    {"SYMBOL", 2},  {"latin", 1},   {"", 1},         {"greek ", 1}};
   for (const auto& c : cases) {
     rp::SelectFont("arial", c.word, 16, 0, 0, 0);
-    EXPECT_EQ(rp::TextOutputState().font.char_set, c.char_set) << c.word;
-    EXPECT_NE(rp::TextOutputState().selected_font, host::kNoFont) << c.word;
+    EXPECT_EQ(rp::TextOutputView().font.char_set, c.char_set) << c.word;
+    EXPECT_NE(rp::TextOutputView().selected_font, host::kNoFont) << c.word;
   }
 }
 
@@ -226,8 +227,8 @@ TEST_F(TextOutputTest, FaceNames) {
                {std::string(40, 'f'), std::string(31, 'f')}};
   for (const auto& c : cases) {
     rp::SelectFont(c.face, "greek", 16, 0, 0, 0);
-    EXPECT_EQ(rp::TextOutputState().font.face_name, c.record) << c.face;
-    EXPECT_FALSE(host::FontFilePath(rp::TextOutputState().selected_font).empty()) << c.face;
+    EXPECT_EQ(rp::TextOutputView().font.face_name, c.record) << c.face;
+    EXPECT_FALSE(host::FontFilePath(rp::TextOutputView().selected_font).empty()) << c.face;
   }
 }
 
@@ -238,24 +239,26 @@ TEST_F(TextOutputTest, ItalicOnlyForFlagOne) {
   } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}};
   for (const auto& c : cases) {
     rp::SelectFont("arial", "greek", 16, 0, c.flag, 0);
-    EXPECT_EQ(rp::TextOutputState().font.italic, c.italic) << c.flag;
-    const std::string path = host::FontFilePath(rp::TextOutputState().selected_font);
+    EXPECT_EQ(rp::TextOutputView().font.italic, c.italic) << c.flag;
+    const std::string path = host::FontFilePath(rp::TextOutputView().selected_font);
     EXPECT_EQ(path.find("Italic") != std::string::npos, c.italic == 1) << c.flag << " " << path;
   }
 }
 
 TEST_F(TextOutputTest, SelectFontFillsTheRecordAndKeepsTheOtherFields) {
-  rp::TextOutputState().font.underline = 1;
-  rp::TextOutputState().font.quality = 3;
+  host::FontDescription record = rp::TextOutputView().font;
+  record.underline = 1;
+  record.quality = 3;
+  rp::SetFontRecord(record);
   rp::SelectFont("arial", "greek", 24, 700, 1, 450);
-  const host::FontDescription& f = rp::TextOutputState().font;
+  const host::FontDescription& f = rp::TextOutputView().font;
   EXPECT_EQ(f.height, 24);
   EXPECT_EQ(f.weight, 700);
   EXPECT_EQ(f.escapement, 450);
   EXPECT_EQ(f.orientation, 450);
   EXPECT_EQ(f.underline, 1);
   EXPECT_EQ(f.quality, 3);
-  EXPECT_NE(host::FontFilePath(rp::TextOutputState().selected_font).find("BoldItalic"), std::string::npos);
+  EXPECT_NE(host::FontFilePath(rp::TextOutputView().selected_font).find("BoldItalic"), std::string::npos);
 }
 
 TEST_F(TextOutputTest, SelectingAgainAndAgainReplacesTheFont) {
@@ -289,14 +292,14 @@ TEST_F(TextOutputTest, WindowCaption) {
 
 TEST_F(TextOutputTest, FontChoiceKeepsTheRecordAndWritesItsFaceName) {
   rp::SelectFont("arial", "greek", 16, 0, 0, 0);
-  const host::FontDescription before = rp::TextOutputState().font;
+  const host::FontDescription before = rp::TextOutputView().font;
   rp::SetTextCursor(0, 300);
   rp::ChooseFontDialog();
-  const host::FontDescription& after = rp::TextOutputState().font;
+  const host::FontDescription& after = rp::TextOutputView().font;
   EXPECT_EQ(after.face_name, before.face_name);
   EXPECT_EQ(after.height, before.height);
   EXPECT_EQ(after.char_set, before.char_set);
-  EXPECT_NE(rp::TextOutputState().selected_font, host::kNoFont);
+  EXPECT_NE(rp::TextOutputView().selected_font, host::kNoFont);
   EXPECT_EQ(rp::TextCursorY(), 317);
   const int32_t w = rp::TextWidth("ARIAL");
   EXPECT_GT(Ink({512 - w / 2, 300, 512 - w / 2 + w, 316}), 20);
@@ -306,10 +309,10 @@ TEST_F(TextOutputTest, FontChoiceKeepsTheRecordAndWritesItsFaceName) {
 
 TEST_F(TextOutputTest, ClosingTheWindowReleasesTheFont) {
   rp::SelectFont("arial", "greek", 32, 0, 0, 0);
-  const host::FontHandle font = rp::TextOutputState().selected_font;
+  const host::FontHandle font = rp::TextOutputView().selected_font;
   rp::SetTextCursor(5, 6);
   rp::CloseMainWindow();
-  EXPECT_EQ(rp::TextOutputState().selected_font, host::kNoFont);
+  EXPECT_EQ(rp::TextOutputView().selected_font, host::kNoFont);
   EXPECT_TRUE(host::FontFilePath(font).empty());
   EXPECT_EQ(rp::TextCursorX(), 0);
   EXPECT_EQ(rp::TextCursorY(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
@@ -10,12 +11,13 @@ namespace rp = revarovid::platform;
 namespace test_support {
 
 bool OpenFreshWindow(const WindowSetup& setup) {
-  headless::Reset(setup.screen_width, setup.screen_height);
+  headless::Reset(setup.screen_width, setup.screen_height, setup.start_ms);
   if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
-  rp::MainWindowState() = rp::WindowState{};
+  if (setup.no_display) headless::RemoveDisplay();
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
   if (setup.reset_text) {
-    rp::ReleaseFont();
-    rp::TextOutputState() = rp::TextState{};
+    rp::ResetTextOutput();
   }
   return rp::OpenMainWindow(setup.name, setup.width, setup.height, 0);
 }

@@ -1,12 +1,11 @@
 #include "toolkit/pictures/aps_reader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "host/directories.h"
 #include "host/file_bytes.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
@@ -41,10 +40,8 @@ bool AtEndOfFile() {
 
 void ShowApsError(const std::string& text) { platform::AskBox("Error", text, "OK", "!", "APPLICATION"); }
 
-std::string CurrentDirectory() {
-  std::string directory;
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) != nullptr) directory = buffer;
+std::string CurrentDirectoryWithSlash() {
+  std::string directory = host::CurrentDirectory();
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
@@ -324,9 +321,10 @@ void LoadApsPictureBytes(const std::string& name, const uint8_t* data, size_t si
 }
 
 void LoadApsPicture(const std::string& name) {
-  const std::string directory = CurrentDirectory();
+  const std::string directory = CurrentDirectoryWithSlash();
   const std::string file_name = name + ".aps";
   std::vector<uint8_t>& bytes = Reader().file_bytes;
+  // The path is not cut at 255 characters: a longer one names a real file here, a cut one another file.
   if (host::ReadFileBytes(directory + file_name, bytes)) {
     LoadApsPictureBytes(name, bytes.data(), bytes.size());
   } else {

@@ -87,6 +87,7 @@ void StoreBmpPicture(const std::string& base_name) {
   const int64_t load_y = GetLoadY();
   const int64_t width = BmpWidth();
   const int64_t height = BmpHeight();
+  // A 16- or 32-bit file leaves the store as it was instead of copying in the last file's pixels.
   if (Reader().pixels_read) {
     const int64_t columns = std::min<int64_t>(width, kBmpMaxWidth);
     const int64_t rows = std::min<int64_t>(height, kBmpMaxHeight);

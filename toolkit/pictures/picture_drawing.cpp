@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/messages.h"
+#include "host/screen.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 
@@ -118,7 +119,7 @@ int64_t CentreOffsetY() {
 
 // Room beyond the window's edges within which a stroke can still show,
 // allowing for the pen's width.
-int64_t StrokeMargin() { return std::max<int32_t>(platform::MainWindowState().pen_width, 1) + 1; }
+int64_t StrokeMargin() { return std::max<int32_t>(platform::PenWidth(), 1) + 1; }
 
 // The columns c = first..last of a stroke walk that can touch the window.
 bool ClipColumns(int64_t& first, int64_t& last) {

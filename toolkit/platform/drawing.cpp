@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/pen_drawing.h"
 #include "host/surface.h"
 #include "toolkit/platform/main_window.h"
@@ -15,31 +15,42 @@ namespace {
 // What ShowDesktop paints when the display cannot show the desktop.
 constexpr Colour kDesktopColour = 0x00605000;  // dark teal: red 0, green 80, blue 96
 
-host::SurfaceHandle Surface() { return MainWindowState().surface; }
+DrawingState& State() {
+  static DrawingState state;
+  return state;
+}
+
+host::SurfaceHandle Surface() { return MainWindowSurface(); }
 
 }  // namespace
 
 void SetPen(int32_t first, int32_t second, int32_t width) {
-  WindowState& state = MainWindowState();
+  DrawingState& state = State();
   state.pen_first = first;
   state.pen_second = second;
   state.pen_width = width;
 }
 
-void SetDrawColour(Colour colour) { MainWindowState().draw_colour = colour; }
+int32_t PenWidth() { return State().pen_width; }
 
-Colour DrawColour() { return MainWindowState().draw_colour; }
+const DrawingState& DrawingView() { return State(); }
+
+void ResetDrawing() { State() = DrawingState{}; }
+
+void SetDrawColour(Colour colour) { State().draw_colour = colour; }
+
+Colour DrawColour() { return State().draw_colour; }
 
 void SetBackgroundColour(Colour colour) {
   host::SetSurfaceBackground(Surface(), colour);
-  MainWindowState().background_colour = colour;
+  State().background_colour = colour;
 }
 
 Colour ReadBackgroundColour() {
-  WindowState& state = MainWindowState();
+  DrawingState& state = State();
   // Without a window there is nothing to read: keep what is remembered rather
   // than remembering the invalid value.
-  if (host::SurfaceExists(state.surface)) state.background_colour = host::SurfaceBackground(state.surface);
+  if (host::SurfaceExists(Surface())) state.background_colour = host::SurfaceBackground(Surface());
   return state.background_colour;
 }
 
@@ -57,7 +68,7 @@ void ShowDesktop() {
   const int32_t height = WindowHeight();
   if (!host::SurfaceExists(surface) || width < 1 || height < 1) return;
   std::vector<host::Pixel> picture;
-  if (!host::display::DesktopPicture(width, height, picture) ||
+  if (!host::DesktopPicture(width, height, picture) ||
       picture.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
     host::FillRectangle(surface, 0, 0, width, height, kDesktopColour);
     return;
@@ -69,7 +80,7 @@ void ShowDesktop() {
   for (int32_t y = 0; y < rows; ++y) {
     std::copy_n(picture.data() + static_cast<size_t>(y) * width, columns, pixels + static_cast<size_t>(y) * pitch);
   }
-  host::MarkChanged(surface, 0, 0, columns, rows);
+  host::MarkChanged(surface, host::PixelArea{0, 0, columns, rows});
 }
 
 bool IsOffWindow(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -122,16 +133,16 @@ void StraightThinLine(host::SurfaceHandle surface, int32_t x1, int32_t y1, int32
 
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
-  const WindowState& state = MainWindowState();
-  if (state.pen_width <= 1 && (x1 == x2 || y1 == y2)) {
-    StraightThinLine(state.surface, x1, y1, x2, y2, colour);
+  const int32_t pen_width = State().pen_width;
+  if (pen_width <= 1 && (x1 == x2 || y1 == y2)) {
+    StraightThinLine(Surface(), x1, y1, x2, y2, colour);
     return;
   }
-  host::DrawPenLine(state.surface, x1, y1, x2, y2, state.pen_width, colour);
+  host::DrawPenLine(Surface(), x1, y1, x2, y2, pen_width, colour);
 }
 
 void DrawLineCurrent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  DrawLine(x1, y1, x2, y2, MainWindowState().draw_colour);
+  DrawLine(x1, y1, x2, y2, State().draw_colour);
 }
 
 void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
@@ -144,27 +155,27 @@ void DrawFrame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
 
 void DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour border, Colour fill) {
   if (IsOffWindow(x1, y1, x2, y2)) return;
-  const WindowState& state = MainWindowState();
-  if (state.pen_width <= 1) {
+  const host::SurfaceHandle surface = Surface();
+  if (State().pen_width <= 1) {
     // One-pixel column lines from y1 towards y2, each without its end point,
     // together cover this block: one fill instead of a line per column. The
     // frame's lines lie along an axis, so none of them can be off the window.
     int64_t top = 0, bottom = 0;
     AxisRange(y1, y2, top, bottom);
     if (x1 <= x2 && top < bottom) {
-      host::FillRectangle(state.surface, x1, ClampForFill(top), ClampForFill(int64_t{x2} + 1), ClampForFill(bottom),
+      host::FillRectangle(surface, x1, ClampForFill(top), ClampForFill(int64_t{x2} + 1), ClampForFill(bottom),
                           fill);
     }
-    StraightThinLine(state.surface, x1, y1, x2, y1, border);
-    StraightThinLine(state.surface, x2, y1, x2, y2, border);
-    StraightThinLine(state.surface, x2, y2, x1, y2, border);
-    StraightThinLine(state.surface, x1, y2, x1, y1, border);
+    StraightThinLine(surface, x1, y1, x2, y1, border);
+    StraightThinLine(surface, x2, y1, x2, y2, border);
+    StraightThinLine(surface, x2, y2, x1, y2, border);
+    StraightThinLine(surface, x1, y2, x1, y1, border);
     return;
   }
   // Columns further out than the pen reaches cannot touch the window: skip
   // them, so that a box spanning the whole coordinate range costs no more than
   // one spanning the window. 64-bit so that x2 at the top of the range ends.
-  const int64_t reach = std::max(MainWindowState().pen_width, 1) / 2 + 1;
+  const int64_t reach = std::max(State().pen_width, 1) / 2 + 1;
   const int64_t right_edge = std::max(WindowWidth(), host::SurfaceWidth(Surface()));
   const int64_t first = std::max<int64_t>(x1, -reach);
   const int64_t last = std::min<int64_t>(x2, right_edge + reach);
@@ -179,13 +190,13 @@ void DrawCircle(int32_t x, int32_t y, int32_t r, Colour colour) {
   const auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   const int64_t radius = r;
   host::DrawPenEllipse(Surface(), clamp(x - radius), clamp(y - radius), clamp(x + radius), clamp(y + radius),
-                       MainWindowState().pen_width, colour);
+                       State().pen_width, colour);
 }
 
-void DrawCircleCurrent(int32_t x, int32_t y, int32_t r) { DrawCircle(x, y, r, MainWindowState().draw_colour); }
+void DrawCircleCurrent(int32_t x, int32_t y, int32_t r) { DrawCircle(x, y, r, State().draw_colour); }
 
 void FillWindow(Colour colour) {
-  WindowState& state = MainWindowState();
+  DrawingState& state = State();
   const int32_t pen_width = state.pen_width;
   SetPen(1, 1, WindowHeight());
   state.background_colour = colour;
@@ -196,7 +207,7 @@ void FillWindow(Colour colour) {
 
 void ClearWindow() {
   RefreshWindow();
-  WindowState& state = MainWindowState();
+  DrawingState& state = State();
   const int32_t pen_width = state.pen_width;
   SetPen(1, 1, 2 * WindowHeight());
   DrawLine(0, WindowHeight() / 2, WindowWidth(), WindowHeight() / 2, state.background_colour);

@@ -10,7 +10,25 @@ namespace revarovid::platform {
 constexpr int32_t kBackgroundTransparent = 1;
 constexpr int32_t kBackgroundOpaque = 2;
 
+// The pen's three parameters, the drawing colour and the remembered
+// background colour.
+struct DrawingState {
+  int32_t pen_first = 1, pen_second = 1, pen_width = 1;
+  Colour draw_colour = 0;
+  Colour background_colour = 0;
+};
+
+// The drawing state as it stands, for reading.
+const DrawingState& DrawingView();
+
+// The pen for lines, frames and circles: first and second are kept as given
+// and change nothing here; width is the stroke width in pixels (0 or 1 draws
+// one-pixel lines without their end point).
 void SetPen(int32_t first, int32_t second, int32_t width);
+int32_t PenWidth();
+// The pen of one pixel and black colours, as before the window opened: for
+// tests and tools that start afresh.
+void ResetDrawing();
 void SetDrawColour(Colour colour);
 Colour DrawColour();
 void SetBackgroundColour(Colour colour);

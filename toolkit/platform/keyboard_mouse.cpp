@@ -1,7 +1,7 @@
 #include "toolkit/platform/keyboard_mouse.h"
 
 #include "host/cursor_file.h"
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/messages.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/input_language.h"
@@ -98,35 +98,29 @@ std::string KeyName(int32_t code) {
 }
 
 std::string WaitKey() {
-  WindowState& window = MainWindowState();
-  window.last_key_code = kNoEvent;
+  ForgetLastKey();
   std::string name;
-  while (window.last_key_code == kNoEvent) {
+  while (LastKeyCode() == kNoEvent) {
     TakeOneMessage();
-    if (window.last_key_code != kNoEvent) name = KeyName(window.last_key_code);
+    if (LastKeyCode() != kNoEvent) name = KeyName(LastKeyCode());
   }
-  window.last_key_code = kNoEvent;
+  ForgetLastKey();
   return name;
 }
 
 std::string PollKey() {
-  WindowState& window = MainWindowState();
-  window.last_key_code = kNoEvent;
-  if (host::PeekMessage(window.message, window.main_window, true)) {
-    host::TranslateMessage(window.message);
-    host::DispatchMessage(window.message);
-  }
+  ForgetLastKey();
+  TakeWaitingMessage();
   std::string name;
-  if (window.last_key_code != kNoEvent) name = KeyName(window.last_key_code);
-  window.last_key_code = kNoEvent;
+  if (LastKeyCode() != kNoEvent) name = KeyName(LastKeyCode());
+  ForgetLastKey();
   return name;
 }
 
 int32_t KeyMessageArrived() {
-  WindowState& window = MainWindowState();
-  window.last_key_code = kNoEvent;
+  ForgetLastKey();
   TakeOneMessage();
-  return window.last_key_code != kNoEvent ? 1 : 0;
+  return LastKeyCode() != kNoEvent ? 1 : 0;
 }
 
 int32_t IsKeyDown(int32_t code) {
@@ -148,18 +142,14 @@ void WaitForKeyNamed(const std::string& name) {
 }
 
 void ResetMouseButtons() {
-  WindowState& window = MainWindowState();
-  window.mouse_left = kNoEvent;
-  window.mouse_middle = kNoEvent;
-  window.mouse_right = kNoEvent;
+  for (int32_t button = 1; button <= 3; ++button) ForgetMouseButton(button);
 }
 
 int32_t MouseButtonEvent(int32_t button) {
-  WindowState& window = MainWindowState();
-  int32_t& state = button == 2 ? window.mouse_middle : button == 3 ? window.mouse_right : window.mouse_left;
-  if (state == kNoEvent) TakeOneMessage();
-  const int32_t result = state;
-  state = kNoEvent;
+  if (button < 1 || button > 3) button = 1;
+  if (MouseButtonState(button) == kNoEvent) TakeOneMessage();
+  const int32_t result = MouseButtonState(button);
+  ForgetMouseButton(button);
   return result;
 }
 
@@ -167,16 +157,16 @@ void SetCursorShape(const std::string& name) {
   CursorState& cursor = Cursor();
   if (UpperCase(name) == "ARROW") {
     cursor.kind = host::CursorKind::kArrow;
-    host::display::SetCursor(cursor.kind, nullptr);
+    host::SetCursorShape(cursor.kind, nullptr);
     return;
   }
   host::CursorImage image;
   if (host::ReadCursorFile(name, image)) {
     cursor.kind = host::CursorKind::kImage;
-    host::display::SetCursor(cursor.kind, &image);
+    host::SetCursorShape(cursor.kind, &image);
   } else {
     cursor.kind = host::CursorKind::kNone;
-    host::display::SetCursor(cursor.kind, nullptr);
+    host::SetCursorShape(cursor.kind, nullptr);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/clock.h"
-#include "host/display.h"
+#include "host/screen.h"
 #include "host/message_box.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/text_output.h"
@@ -18,7 +18,6 @@ constexpr uint32_t kStyleBorder = 0x00800000u;
 constexpr uint32_t kStyleThickFrame = 0x00040000u;
 constexpr uint32_t kExStyleTransparent = 0x00000020u;
 constexpr uint32_t kExStyleToolWindow = 0x00000080u;
-constexpr uint32_t kExclamationIcon = 48;
 constexpr int32_t kShow = 5;
 
 // Style bits for a window style code; codes outside the table are raw style bits.
@@ -42,22 +41,34 @@ void ReleaseSavedImage(WindowState& w) {
   w.saved_image.surface = host::kNoSurface;
 }
 
-}  // namespace
-
-WindowState& MainWindowState() {
+WindowState& State() {
   static WindowState state;
   return state;
 }
 
+int32_t& ButtonState(WindowState& w, int32_t button) {
+  return button == 2 ? w.mouse_middle : button == 3 ? w.mouse_right : w.mouse_left;
+}
+
+}  // namespace
+
+const WindowState& MainWindowView() { return State(); }
+
+void ResetMainWindow() {
+  WindowState& w = State();
+  ReleaseSavedImage(w);
+  w = WindowState{};
+}
+
 bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code) {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   w.window_name = name;
   w.requested_width = width;
   w.requested_height = height;
   SetPen(1, 1, 1);
 
   if (!host::RegisterWindowClass(name, MainWindowProc)) {
-    host::MessageBox("Orvan`s Graphic System Error", "Could not register new window", kExclamationIcon);
+    host::MessageBox("Orvan`s Graphic System Error", "Could not register new window", host::kWarningStyle);
     return false;
   }
 
@@ -66,7 +77,7 @@ bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int3
   StyleForCode(style_code, w.style, w.ex_style);
   w.main_window = host::CreateWindow(name, name, w.style, w.ex_style, 0, 0, w.requested_width, w.requested_height);
   if (w.main_window == host::kNoWindow) {
-    host::MessageBox("Window Creation failed", "Could not register new window", kExclamationIcon);
+    host::MessageBox("Window Creation failed", "Could not register new window", host::kWarningStyle);
     return false;
   }
   w.surface = host::WindowSurface(w.main_window);
@@ -80,12 +91,12 @@ bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int3
   SetTextColour(MakeColour(255, 255, 255));
 
   w.mouse_left = w.mouse_middle = w.mouse_right = kNoEvent;
-  host::display::SetCursor(host::CursorKind::kArrow, nullptr);
+  host::SetCursorShape(host::CursorKind::kArrow, nullptr);
   return true;
 }
 
 bool CloseMainWindow() {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   host::FlushWindow(w.main_window);
   // Takes a pending message if there is one, but never waits for one: a
   // program that is closing must not hang on input that may never come.
@@ -110,31 +121,31 @@ bool CloseMainWindow() {
 }
 
 bool MoveMainWindow(int32_t x, int32_t y) {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   const bool moved = host::MoveWindow(w.main_window, x, y, WindowWidth(), WindowHeight());
   host::FlushWindow(w.main_window);
   return moved;
 }
 
-host::SurfaceHandle MainWindowSurface() { return MainWindowState().surface; }
-host::WindowHandle MainWindowHandle() { return MainWindowState().main_window; }
-int32_t WindowWidth() { return MainWindowState().right; }
-int32_t WindowHeight() { return MainWindowState().bottom; }
+host::SurfaceHandle MainWindowSurface() { return State().surface; }
+host::WindowHandle MainWindowHandle() { return State().main_window; }
+int32_t WindowWidth() { return State().right; }
+int32_t WindowHeight() { return State().bottom; }
 
 void ReadWindowRect() {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   host::WindowRectangle(w.main_window, w.left, w.top, w.right, w.bottom);
 }
 
 void RefreshWindow() {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   host::EraseWindow(w.main_window);
   host::ClientRectangle(w.main_window, w.left, w.top, w.right, w.bottom);
   host::FlushWindow(w.main_window);
 }
 
 void TakeOneMessage() {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   host::GetMessage(w.message);
   host::TranslateMessage(w.message);
   host::DispatchMessage(w.message);
@@ -142,12 +153,27 @@ void TakeOneMessage() {
 
 bool InputHasEnded() { return host::InputHasEnded(); }
 
+void WaitForInput(uint32_t timeout_ms) { host::WaitForInput(timeout_ms); }
+
+bool TakeWaitingMessage() {
+  WindowState& w = State();
+  if (!host::PeekMessage(w.message, w.main_window, true)) return false;
+  host::TranslateMessage(w.message);
+  host::DispatchMessage(w.message);
+  return true;
+}
+
+int32_t LastKeyCode() { return State().last_key_code; }
+void ForgetLastKey() { State().last_key_code = kNoEvent; }
+int32_t MouseButtonState(int32_t button) { return ButtonState(State(), button); }
+void ForgetMouseButton(int32_t button) { ButtonState(State(), button) = kNoEvent; }
+
 void PumpMessages(int32_t count) {
   for (int32_t i = 0; i < count; ++i) TakeOneMessage();
 }
 
 void SaveWindowImage() {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   // A second deactivation without an activation in between replaces the
   // older image instead of leaking it.
   ReleaseSavedImage(w);
@@ -161,7 +187,7 @@ void SaveWindowImage() {
 void RestoreWindowImage() { RestoreWindowImageAt(0, 0, WindowWidth(), WindowHeight()); }
 
 void RestoreWindowImageAt(int32_t x, int32_t y, int32_t width, int32_t height) {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   if (w.saved_image.surface == host::kNoSurface) return;
   host::CopyBlock(w.surface, x, y, width, height, w.saved_image.surface, 0, 0);
   ReleaseSavedImage(w);
@@ -187,16 +213,16 @@ void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& milli
 }
 
 int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam) {
-  WindowState& w = MainWindowState();
+  WindowState& w = State();
   switch (message) {
     case host::kMsgDestroy:
       if (!w.closed_mark) host::PostQuitMessage(0);
       break;
     case host::kMsgActivate:
-      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
-      break;
     case host::kMsgShowWindow:
-      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
+      // No other window ever draws on our surface, so putting the saved
+      // picture back would only erase what was drawn while we were away.
+      if (wparam == 0) SaveWindowImage(); else ReleaseSavedImage(w);
       break;
     case host::kMsgClose:
       host::DestroyWindow(window);

@@ -32,15 +32,13 @@ struct WindowState {
   bool closed_mark = false;
   host::Message message;
   SavedImage saved_image;
-  // Drawing state: the pen's three parameters, the drawing colour and the
-  // remembered background colour.
-  int32_t pen_first = 1, pen_second = 1, pen_width = 1;
-  Colour draw_colour = 0;
-  Colour background_colour = 0;
 };
 
-// The single instance, written by the platform layer's operations only.
-WindowState& MainWindowState();
+// The window state as it stands, for reading; only the operations below write it.
+const WindowState& MainWindowView();
+// Forgets the window state and the saved image without touching any window:
+// for tests and tools that start afresh after resetting the host.
+void ResetMainWindow();
 
 bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code);
 bool CloseMainWindow();
@@ -52,6 +50,9 @@ int32_t WindowHeight();
 void ReadWindowRect();
 void RefreshWindow();
 void PumpMessages(int32_t count);
+// The window procedure saves the window's picture when the window goes
+// inactive or hidden and drops it when the window comes back; the surface
+// itself keeps everything drawn meanwhile.
 void SaveWindowImage();
 void RestoreWindowImage();
 void RestoreWindowImageAt(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -67,7 +68,24 @@ int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wpa
 // particular key or click ends on it.
 bool InputHasEnded();
 
+// Waits up to timeout_ms for input to arrive, without taking it: loops that
+// found nothing to do wait here instead of spinning. Returns at once when
+// input is waiting or has ended.
+void WaitForInput(uint32_t timeout_ms);
+
 // Waits for one message into the shared message record, translates and dispatches it.
 void TakeOneMessage();
+// Takes one message of the main window if one is waiting, without waiting,
+// and translates and dispatches it; false when none was waiting.
+bool TakeWaitingMessage();
+
+// The last key code the window procedure recorded (kNoEvent when none), and
+// forgetting it, so that a wait or poll reports each key once.
+int32_t LastKeyCode();
+void ForgetLastKey();
+// The event value of mouse button 1 (left), 2 (middle) or 3 (right): 1 down,
+// 2 up, kCursorOverWindow, or kNoEvent; and forgetting it.
+int32_t MouseButtonState(int32_t button);
+void ForgetMouseButton(int32_t button);
 
 }  // namespace revarovid::platform

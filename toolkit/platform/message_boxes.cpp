@@ -35,7 +35,6 @@ constexpr StyleWord kModalityWords[] = {
 };
 
 constexpr uint32_t kSystemModal = 4096;
-constexpr uint32_t kExclamation = 48;
 
 // The value of an upper-cased word in a table; 0 for a word not in it.
 template <size_t N>
@@ -106,7 +105,7 @@ void ReleaseConsole() {
     released = DetachFromTerminal(STDERR_FILENO, null_fd) && released;
     if (null_fd > STDERR_FILENO) close(null_fd);
   }
-  if (!released) host::MessageBox("Orvan`s Graphic System Error", "Could not free console !", kExclamation);
+  if (!released) host::MessageBox("Orvan`s Graphic System Error", "Could not free console !", host::kWarningStyle);
 }
 
 }  // namespace revarovid::platform

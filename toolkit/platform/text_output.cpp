@@ -10,6 +10,11 @@
 namespace revarovid::platform {
 namespace {
 
+TextState& TextOutputState() {
+  static TextState state;
+  return state;
+}
+
 struct CharSetWord {
   const char* word;
   uint8_t char_set;
@@ -52,10 +57,14 @@ int32_t MovedDown(int32_t y, int32_t by) {
 
 }  // namespace
 
-TextState& TextOutputState() {
-  static TextState state;
-  return state;
+const TextState& TextOutputView() { return TextOutputState(); }
+
+void ResetTextOutput() {
+  ReleaseFont();
+  TextOutputState() = TextState{};
 }
+
+void SetFontRecord(const host::FontDescription& record) { TextOutputState().font = record; }
 
 void SetTextColour(Colour colour) {
   host::SetSurfaceTextColour(MainWindowSurface(), colour);

@@ -16,7 +16,15 @@ struct TextState {
   host::FontHandle selected_font = host::kNoFont;
 };
 
-TextState& TextOutputState();
+// The text state as it stands, for reading; only the operations below write it.
+const TextState& TextOutputView();
+// Drops the selected font and forgets the text state: for tests and tools
+// that start afresh.
+void ResetTextOutput();
+// Fills the font record that SelectFont and the font choice share, as the
+// font chooser does; SelectFont then replaces its face, height, weight,
+// italic, angle and character set and keeps the rest.
+void SetFontRecord(const host::FontDescription& record);
 
 void SetTextColour(Colour colour);
 Colour TextColour();
