@@ -238,6 +238,12 @@ TEST_F(PixelEffectsTest, DarkeningTheWindowWithAGapDrawsStripesOfThatWidth) {
   }
   EXPECT_GT(black_rows, kHeight / 4);
   EXPECT_LT(black_rows, kHeight - 4);
+
+  // The widest pen paints the first row's stripe over the whole window.
+  FillWindow(kGround);
+  pic::DarkenRows("SCREEN", INT32_MAX);
+  EXPECT_EQ(headless::WindowPixel(kWidth / 2, kHeight / 2), 0u);
+  EXPECT_EQ(rp::PenWidth(), 1);
 }
 
 TEST_F(PixelEffectsTest, SmoothingAUniformPictureOrWindowChangesNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "host/random_numbers.h"
 #include "host/surface.h"
@@ -122,29 +123,55 @@ bool RandomAbove(double threshold) {
   return static_cast<double>(host::Random(kRealSteps)) / kRealSteps > threshold;
 }
 
+// The smoothing filter works on the three channels at once: each sits in a
+// 21-bit lane of a 64-bit word, room enough for the sum of three halfway
+// values (at most 765) times 683, which divides by 3 exactly as
+// (v * 683) >> 11 for every v up to 765.
+using Lanes = uint64_t;
+constexpr Lanes kLaneBytes = 0xFFull | 0xFFull << 21 | 0xFFull << 42;
+
+Lanes Spread(Colour c) {
+  return Lanes{c & 0xFF} | Lanes{(c >> 8) & 0xFF} << 21 | Lanes{(c >> 16) & 0xFF} << 42;
+}
+
+Colour Gathered(Lanes v) {
+  return static_cast<Colour>((v & 0xFF) | ((v >> 21) & 0xFF) << 8 | ((v >> 42) & 0xFF) << 16);
+}
+
+Lanes Halfway(Lanes a, Lanes b) { return ((a + b) >> 1) & kLaneBytes; }
+
+Colour SmoothedLanes(Lanes p, Lanes right, Lanes down, Lanes diagonal) {
+  const Lanes sum = Halfway(p, right) + Halfway(p, down) + Halfway(p, diagonal);
+  return Gathered(((sum * 683) >> 11) & kLaneBytes);
+}
+
 Colour SmoothedColour(Colour p, Colour right, Colour down, Colour diagonal) {
-  Colour result = 0;
-  for (int shift : {0, 8, 16}) {
-    const uint32_t c = Channel(p, shift);
-    const uint32_t sum = (c + Channel(right, shift)) / 2 + (c + Channel(down, shift)) / 2 +
-                         (c + Channel(diagonal, shift)) / 2;
-    result |= (sum / 3) << shift;
-  }
-  return result;
+  return SmoothedLanes(Spread(p), Spread(right), Spread(down), Spread(diagonal));
 }
 
 // Every neighbour of a point lies right of or below it, so rewriting the
 // points in place, in any order that visits a point before those right of and
-// below it, reads only values not yet rewritten.
+// below it, reads only values not yet rewritten. Column by column, each
+// column is read once before it is rewritten and kept for the column left of
+// it.
 void SmoothPicture() {
   const CellBlock block = InGrid(int64_t{CurrentX()} + 1, int64_t{CurrentY()} + 1, int64_t{CurrentX2()} - 1,
                                  int64_t{CurrentY2()} - 1);
+  if (block.Empty()) return;
+  // The block's rows and the one below them.
+  const size_t rows = static_cast<size_t>(block.j2 - block.j1 + 2);
+  std::vector<Lanes> here(rows);
+  std::vector<Lanes> right(rows);
+  const auto read = [&](int64_t i, std::vector<Lanes>& column) {
+    for (size_t k = 0; k < rows; ++k) column[k] = Spread(GetPictureCell(i, block.j1 + static_cast<int64_t>(k)));
+  };
+  read(block.i1, here);
   for (int64_t i = block.i1; i <= block.i2; ++i) {
-    for (int64_t j = block.j1; j <= block.j2; ++j) {
-      SetPictureCell(i, j,
-                     SmoothedColour(GetPictureCell(i, j), GetPictureCell(i + 1, j), GetPictureCell(i, j + 1),
-                                    GetPictureCell(i + 1, j + 1)));
+    read(i + 1, right);
+    for (size_t k = 0; k + 1 < rows; ++k) {
+      SetPictureCell(i, block.j1 + static_cast<int64_t>(k), SmoothedLanes(here[k], right[k], here[k + 1], right[k + 1]));
     }
+    here.swap(right);
   }
 }
 
@@ -232,30 +259,30 @@ void BlackOutPixels(const std::string& target, int32_t percent) {
 void DarkenRows(const std::string& target, int32_t gap) {
   const int64_t step = int64_t{std::max(gap, 0)} + 1;
   const bool window = SelectEffectTarget(target);
-  const int64_t left = window ? 1 : int64_t{CurrentX()} + 1;
-  const int64_t right = window ? platform::WindowWidth() : int64_t{CurrentX2()} + 1;
-  const int64_t top = window ? 1 : int64_t{CurrentY()} + 1;
-  const int64_t bottom = window ? platform::WindowHeight() : int64_t{CurrentY2()} + 1;
-  // Rows top, top + step, ... are painted: the first always, each later one
-  // while it is not beyond the bottom row.
-  const auto paint = [&](int64_t j) {
-    if (window) {
-      platform::DrawLine(static_cast<int32_t>(left), static_cast<int32_t>(j), static_cast<int32_t>(right),
-                         static_cast<int32_t>(j), 0);
-    } else {
-      const CellBlock row = InGrid(left, j, right, j);
-      if (!row.Empty()) ChangeCells(row, [](Colour) { return Colour{0}; });
-    }
-  };
   const int32_t pen = static_cast<int32_t>(step - 1);
   platform::SetPen(pen, pen, pen);
-  paint(top);
-  // Rows above the grid are skipped in whole steps; on the window every row
-  // lies in 1..WindowHeight already.
-  int64_t j = top + step;
-  if (!window && j < 1) j += (1 - j + step - 1) / step * step;
-  const int64_t last = window ? bottom : std::min<int64_t>(bottom, kMemoryHeight);
-  for (; j <= last; j += step) paint(j);
+  if (window) {
+    // Rows 1, 1 + step, ... up to WindowHeight, each a line to WindowWidth.
+    const int32_t right = platform::WindowWidth();
+    const int32_t bottom = platform::WindowHeight();
+    platform::DrawLine(1, 1, right, 1, 0);
+    for (int64_t j = 1 + step; j <= bottom; j += step) {
+      platform::DrawLine(1, static_cast<int32_t>(j), right, static_cast<int32_t>(j), 0);
+    }
+  } else {
+    // Row top always, then top + step, ... while not beyond the bottom row:
+    // of these, the rows in the grid, walked column by column.
+    const int64_t top = int64_t{CurrentY()} + 1;
+    const int64_t bottom = int64_t{CurrentY2()} + 1;
+    const CellBlock block = InGrid(int64_t{CurrentX()} + 1, top, int64_t{CurrentX2()} + 1,
+                                   std::max(top, bottom));
+    // The first painted row in the grid.
+    int64_t first = top;
+    if (first < block.j1) first += (block.j1 - first + step - 1) / step * step;
+    for (int64_t i = block.i1; i <= block.i2; ++i) {
+      for (int64_t j = first; j <= block.j2; j += step) SetPictureCell(i, j, 0);
+    }
+  }
   platform::SetPen(1, 1, 1);
 }
 
