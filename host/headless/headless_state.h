@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/launch.h"
 #include "host/headless/script.h"
 
 namespace headless {
@@ -48,6 +49,7 @@ struct HeadlessState {
   host::CursorImage cursor_image;
   bool input_ended = false;
   ExhaustedHandler exhausted = nullptr;
+  std::vector<host::Launch> launches;
 };
 
 HeadlessState& State();

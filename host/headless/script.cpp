@@ -138,6 +138,7 @@ bool SaveScreenshot(const std::string& path) {
 }
 
 host::CursorKind CursorKind() { return State().cursor_kind; }
+const std::vector<host::Launch>& Launches() { return State().launches; }
 const host::CursorImage& CursorImage() { return State().cursor_image; }
 void SetExhaustedHandler(ExhaustedHandler handler) { State().exhausted = handler; }
 

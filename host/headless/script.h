@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/launch.h"
 
 namespace headless {
 
@@ -75,6 +76,9 @@ host::Pixel WindowPixel(int32_t x, int32_t y);
 // A PNG of the window surface; false on failure.
 bool SaveScreenshot(const std::string& path);
 host::CursorKind CursorKind();
+// Every program start, folder opening and power operation asked for, in
+// order; none of them is carried out.
+const std::vector<host::Launch>& Launches();
 const host::CursorImage& CursorImage();
 
 // What happens when the program waits for input and the script holds nothing
