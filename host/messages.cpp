@@ -374,6 +374,14 @@ bool GetMessage(Message& message) {
 
 bool InputHasEnded() { return InputCannotArrive(); }
 
+bool WaitForInput(uint32_t timeout_ms) {
+  FlushDisplayedWindow();
+  if (!State().queue.empty()) return true;
+  if (InputCannotArrive()) return false;
+  CollectInput(timeout_ms);
+  return !State().queue.empty();
+}
+
 void TranslateMessage(const Message& message) {
   if (message.message != kMsgKeyDown) return;
   const uint32_t character = CharacterOfKey(static_cast<uint32_t>(message.wparam & 0xFF));

@@ -1,5 +1,6 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
+#include <algorithm>
 #include <cstddef>
 
 #include "host/display.h"
@@ -176,7 +177,14 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   if (TakePending(event)) return true;
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
-    s.now += 1;
+    // The clock runs on to the first scripted input within the wait, or to
+    // the wait's end.
+    const uint64_t end = s.now + wait_ms;
+    while (!s.script.empty() && s.script.front().at <= end) {
+      s.now = std::max(s.now, s.script.front().at);
+      if (TakePending(event)) return true;
+    }
+    s.now = end;
     return TakePending(event);
   }
   // Scripted Caps Lock changes are due without being input of their own.

@@ -57,11 +57,15 @@ void CursorPosition(int32_t& x, int32_t& y) {
   x = 0;
   y = 0;
   if (!sdl::InitVideo()) return;
-  // Desktop coordinates, which are the window's since it sits at the origin.
-  int gx = 0, gy = 0;
+  SDL_PumpEvents();
+  // Relative to the window's top-left corner, which is the screen's origin
+  // where the window covers the screen; a desktop that puts the window below
+  // a panel must not shift where the program thinks the pointer is.
+  int gx = 0, gy = 0, wx = 0, wy = 0;
   SDL_GetGlobalMouseState(&gx, &gy);
-  x = gx;
-  y = gy;
+  if (SDL_Window* window = sdl::Window()) SDL_GetWindowPosition(window, &wx, &wy);
+  x = gx - wx;
+  y = gy - wy;
 }
 
 void WarpCursor(int32_t x, int32_t y) {

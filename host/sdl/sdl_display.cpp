@@ -22,6 +22,7 @@ namespace {
 constexpr int32_t kFallbackScreenWidth = 1024;
 constexpr int32_t kFallbackScreenHeight = 768;
 constexpr int32_t kFallbackRefreshRate = 60;
+constexpr uint64_t kLongestSleepWithoutEvents = 10;  // ms
 
 struct DisplayState {
   bool video_ready = false;
@@ -227,7 +228,11 @@ void Sleep(uint32_t milliseconds) {
     PresentIfDue();
     const uint64_t now = NowMs();
     if (now >= end) return;
-    uint64_t wait = end - now;
+    // The desktop's events are taken into SDL's queue while the program
+    // sleeps, unhandled, so the desktop never finds the window unresponsive
+    // and a close waits there for the program's next look.
+    SDL_PumpEvents();
+    uint64_t wait = std::min<uint64_t>(end - now, kLongestSleepWithoutEvents);
     if (!State().pending.Empty()) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
     SDL_Delay(static_cast<uint32_t>(wait));
   }

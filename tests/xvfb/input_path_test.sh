@@ -48,7 +48,11 @@ setxkbmap us || fail "setxkbmap could not set the US layout"
 
 "$probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!
-timeout "$wait_s" xdotool search --sync --name '^KelvoKeys$' >/dev/null 2>&1 || fail "the probe's window did not appear"
+if ! timeout "$wait_s" xdotool search --sync --name '^KelvoKeys$' >/dev/null 2>&1; then
+  state="still running"
+  kill -0 "$probe_pid" 2>/dev/null || state="ended"
+  fail "the probe's window did not appear within ${wait_s} s (the probe has $state)"
+fi
 
 lines_seen=0
 # Waits for the probe's next line and checks it.

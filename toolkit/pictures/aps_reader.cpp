@@ -1,13 +1,12 @@
 #include "toolkit/pictures/aps_reader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+#include "host/directories.h"
 #include "host/file_paths.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
@@ -69,10 +68,8 @@ bool AtEndOfFile() {
 
 void ShowApsError(const std::string& text) { platform::AskBox("Error", text, "OK", "!", "APPLICATION"); }
 
-std::string CurrentDirectory() {
-  std::string directory;
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) != nullptr) directory = buffer;
+std::string CurrentDirectoryWithSlash() {
+  std::string directory = host::CurrentDirectory();
   if (directory.empty() || directory.back() != '/') directory += '/';
   return directory;
 }
@@ -313,7 +310,7 @@ void ReadApsVersion2() {
 }
 
 void LoadApsPicture(const std::string& name) {
-  const std::string directory = CurrentDirectory();
+  const std::string directory = CurrentDirectoryWithSlash();
   const std::string file_name = name + ".aps";
   if (!ReadApsFile(directory + file_name)) {
     ShowApsError("Could not open file " + file_name);

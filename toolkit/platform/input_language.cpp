@@ -45,6 +45,13 @@ std::string DetectKeyboardLayout() {
 
 std::string InputLanguage() { return State().language; }
 
+void ResetInputLanguage() { State() = InputLanguageState{}; }
+
+void SwitchInputLanguage() {
+  std::string& language = State().language;
+  language = UpperCase(language) == "ENGLISH" ? "GREEK" : "ENGLISH";
+}
+
 void SetInputLanguage(const std::string& word) {
   State().language = UpperCase(word) == "GREEK" ? "greek" : "english";
 }

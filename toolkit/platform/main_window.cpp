@@ -153,6 +153,8 @@ void TakeOneMessage() {
 
 bool InputHasEnded() { return host::InputHasEnded(); }
 
+void WaitForInput(uint32_t timeout_ms) { host::WaitForInput(timeout_ms); }
+
 bool TakeWaitingMessage() {
   WindowState& w = State();
   if (!host::PeekMessage(w.message, w.main_window, true)) return false;
