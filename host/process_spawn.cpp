@@ -115,25 +115,28 @@ std::string FindProgram(const std::string& word) {
   return "";
 }
 
-ProcessId SpawnProcess(const std::string& path, const std::vector<std::string>& arguments,
-                       const std::string& working_directory, bool wait) {
-  if (path.empty() || arguments.empty()) return kNoProcess;
-  if (!wait) InstallHandler();
-  ReapEndedProcesses();
+namespace {
 
+// Starts the program; output_fd, when not -1, becomes its standard output.
+// With remember, the program goes into the table of those to reap, before
+// the handler can see it end.
+pid_t Start(const std::string& path, const std::vector<std::string>& arguments, const std::string& working_directory,
+            int output_fd, bool remember) {
+  if (path.empty() || arguments.empty()) return 0;
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
-  if (posix_spawn_file_actions_init(&actions) != 0) return kNoProcess;
+  if (posix_spawn_file_actions_init(&actions) != 0) return 0;
   if (posix_spawnattr_init(&attributes) != 0) {
     posix_spawn_file_actions_destroy(&actions);
-    return kNoProcess;
+    return 0;
   }
-  bool ready = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
-               posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
+  bool ready = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0;
+  if (ready && output_fd >= 0) ready = posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO) == 0;
+  ready = ready && posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1) == 0;
   if (ready && !working_directory.empty()) {
     ready = posix_spawn_file_actions_addchdir_np(&actions, working_directory.c_str()) == 0;
   }
@@ -146,8 +149,6 @@ ProcessId SpawnProcess(const std::string& path, const std::vector<std::string>& 
           posix_spawnattr_setsigmask(&attributes, &unblocked) == 0 &&
           posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK) == 0;
 
-  // The child must not be reaped by the handler before it is in the table:
-  // SIGCHLD waits until then.
   sigset_t child_signal, previous_mask;
   sigemptyset(&child_signal);
   sigaddset(&child_signal, SIGCHLD);
@@ -155,22 +156,34 @@ ProcessId SpawnProcess(const std::string& path, const std::vector<std::string>& 
   pid_t pid = 0;
   const bool started =
       ready && posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ) == 0 && pid > 0;
-  bool remembered = false;
-  if (started && !wait) remembered = Remember(pid);
+  // A program that finds the table full is left to be reaped when the
+  // caller ends: waiting for it could hold the caller up for good.
+  if (started && remember) Remember(pid);
   sigprocmask(SIG_SETMASK, &previous_mask, nullptr);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (!started) return kNoProcess;
+  return started ? pid : 0;
+}
 
-  // A program that finds the table full is left to be reaped when the
-  // caller ends: waiting for it could hold the caller up for good.
-  (void)remembered;
+}  // namespace
+
+ProcessId SpawnProcess(const std::string& path, const std::vector<std::string>& arguments,
+                       const std::string& working_directory, bool wait) {
+  if (!wait) InstallHandler();
+  ReapEndedProcesses();
+  const pid_t pid = Start(path, arguments, working_directory, -1, !wait);
+  if (pid <= 0) return kNoProcess;
   if (wait) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
   return static_cast<ProcessId>(pid);
+}
+
+ProcessId SpawnWithOutput(const std::string& path, const std::vector<std::string>& arguments, int output_fd) {
+  const pid_t pid = Start(path, arguments, "", output_fd, false);
+  return pid > 0 ? static_cast<ProcessId>(pid) : kNoProcess;
 }
 
 void ReapEndedProcesses() { ReapSlots(); }

@@ -27,6 +27,10 @@ std::string FindProgram(const std::string& word);
 ProcessId SpawnProcess(const std::string& path, const std::vector<std::string>& arguments,
                        const std::string& working_directory, bool wait);
 
+// Starts the program as SpawnProcess does, in the caller's directory, with
+// output_fd as its standard output. The caller waits for it (waitpid).
+ProcessId SpawnWithOutput(const std::string& path, const std::vector<std::string>& arguments, int output_fd);
+
 // Reaps the started programs, not waited for, that have ended; SpawnProcess
 // and a signal handler call it, callers need not.
 void ReapEndedProcesses();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/file_chooser.h"
 #include "host/launch.h"
 #include "host/headless/script.h"
 
@@ -50,6 +51,8 @@ struct HeadlessState {
   bool input_ended = false;
   ExhaustedHandler exhausted = nullptr;
   std::vector<host::Launch> launches;
+  std::deque<host::FileChoice> chooser_answers;
+  std::vector<std::string> chooser_titles;  // UTF-8
 };
 
 HeadlessState& State();

@@ -1,7 +1,9 @@
 // A program for the process tests: writes down how it was started (its
 // arguments, working directory, standard input and open descriptors) into
 // the file named by KELVO_PROBE_OUT, written whole and then renamed, so a
-// reader never sees half of it.
+// reader never sees half of it. As a stand-in file chooser it then sleeps
+// KELVO_PROBE_SLEEP_MS, prints KELVO_PROBE_PRINT repeated
+// KELVO_PROBE_REPEAT times and a line end, and exits with KELVO_PROBE_EXIT.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -10,9 +12,27 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+int Setting(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::atoi(value) : fallback;
+}
+
+int ActAsChooser() {
+  usleep(static_cast<useconds_t>(Setting("KELVO_PROBE_SLEEP_MS", 0)) * 1000);
+  if (const char* print = std::getenv("KELVO_PROBE_PRINT")) {
+    for (int i = Setting("KELVO_PROBE_REPEAT", 1); i > 0; --i) std::fputs(print, stdout);
+    std::fputs("\n", stdout);
+  }
+  return Setting("KELVO_PROBE_EXIT", 0);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const char* out = std::getenv("KELVO_PROBE_OUT");
-  if (out == nullptr) return 2;
+  if (out == nullptr) return ActAsChooser();
   std::string report = "argc=" + std::to_string(argc) + "\n";
   for (int i = 0; i < argc; ++i) report += std::string("arg:") + argv[i] + "\n";
   char cwd[PATH_MAX];
