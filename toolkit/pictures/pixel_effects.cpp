@@ -145,10 +145,6 @@ Colour SmoothedLanes(Lanes p, Lanes right, Lanes down, Lanes diagonal) {
   return Gathered(((sum * 683) >> 11) & kLaneBytes);
 }
 
-Colour SmoothedColour(Colour p, Colour right, Colour down, Colour diagonal) {
-  return SmoothedLanes(Spread(p), Spread(right), Spread(down), Spread(diagonal));
-}
-
 // Every neighbour of a point lies right of or below it, so rewriting the
 // points in place, in any order that visits a point before those right of and
 // below it, reads only values not yet rewritten. Column by column, each
@@ -185,11 +181,24 @@ void SmoothWindow() {
                                      int64_t{platform::WindowHeight()} - 2);
   host::Pixel* pixels = host::SurfacePixels(buffer);
   const int64_t pitch = host::SurfaceWidth(buffer);
-  for (int64_t j = block.j1; j <= block.j2 && j + 1 < host::SurfaceHeight(buffer); ++j) {
-    host::Pixel* row = pixels + j * pitch;
-    host::Pixel* below = row + pitch;
-    for (int64_t i = block.i1; i <= block.i2 && i + 1 < pitch; ++i) {
-      row[i] = SmoothedColour(row[i], row[i + 1], below[i], below[i + 1]);
+  const int64_t last_column = std::min<int64_t>(block.i2, pitch - 2);
+  const int64_t last_row = std::min<int64_t>(block.j2, int64_t{host::SurfaceHeight(buffer)} - 2);
+  if (block.i1 <= last_column && block.j1 <= last_row) {
+    // Row by row, each row read once before it is rewritten, as the
+    // picture's columns are.
+    const size_t columns = static_cast<size_t>(last_column - block.i1 + 2);
+    std::vector<Lanes> here(columns);
+    std::vector<Lanes> below(columns);
+    const auto read = [&](int64_t j, std::vector<Lanes>& row) {
+      const host::Pixel* first = pixels + j * pitch + block.i1;
+      for (size_t k = 0; k < columns; ++k) row[k] = Spread(first[k]);
+    };
+    read(block.j1, here);
+    for (int64_t j = block.j1; j <= last_row; ++j) {
+      read(j + 1, below);
+      host::Pixel* row = pixels + j * pitch + block.i1;
+      for (size_t k = 0; k + 1 < columns; ++k) row[k] = SmoothedLanes(here[k], here[k + 1], below[k], below[k + 1]);
+      here.swap(below);
     }
   }
   EndBackBuffer();
