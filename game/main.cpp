@@ -10,7 +10,8 @@
 namespace platform = revarovid::platform;
 
 int main() {
-  platform::OpenMainWindow("KelvoGame", 0, 0, 0);
+  // Without a window nobody could see or play the game; the failure has been reported.
+  if (!platform::OpenMainWindow("KelvoGame", 0, 0, 0)) return 1;
   const int32_t w = platform::WindowWidth();
 
   platform::SelectFont("arial", "greek", 32, 0, 0, 0);

@@ -126,7 +126,9 @@ std::string BaseName(const std::string& path) {
 
 // Moves a damaged file out of the way under a name not yet used, so that
 // nothing the user wrote is lost; returns the new name, empty on failure.
+// A file the user made read-only stays where it is: it is not to be replaced.
 std::string KeepDamagedFile(const std::string& path) {
+  if (!host::FileMayBeWritten(path)) return std::string();
   for (int32_t n = 1; n <= kMaxKeptFiles; ++n) {
     const std::string kept = path + ".bad" + (n == 1 ? "" : std::to_string(n));
     struct stat info;

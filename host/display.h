@@ -54,6 +54,8 @@ struct InputEvent {
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8);
 void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
+// Puts the window's top-left corner at (x, y) on the screen; its size stays.
+void MoveWindow(int32_t x, int32_t y);
 // Shows the changed area of the window's pixels (width x height); an empty
 // area shows nothing new but lets a pending picture reach the screen.
 void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed);

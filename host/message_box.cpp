@@ -1,5 +1,8 @@
 #include "host/message_box.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include "host/display.h"
 #include "host/messages.h"
 #include "host/text_render.h"
@@ -9,7 +12,17 @@ namespace host {
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style) {
   // What the program drew before asking must be visible behind the box.
   if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
-  return display::ShowMessageBox(caption, text, Cp1253ToUtf8(caption), Cp1253ToUtf8(text), style);
+  const std::string caption_utf8 = Cp1253ToUtf8(caption);
+  const std::string text_utf8 = Cp1253ToUtf8(text);
+  const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style);
+  // A box that cannot show (no display) still tells whoever started the program.
+  if (answer == kAnswerNone) {
+    const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+    std::fprintf(stderr, "%s: %s%s%s\n", program_invocation_short_name, blank ? "" : caption_utf8.c_str(),
+                 blank ? "" : ": ", text_utf8.c_str());
+    std::fflush(stderr);
+  }
+  return answer;
 }
 
 }  // namespace host

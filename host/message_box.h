@@ -16,7 +16,8 @@ enum MessageBoxAnswer : int32_t {
 constexpr uint32_t kWarningStyle = 48;
 
 // Caption and text are Windows-1253 bytes. Shows a modal box and returns the
-// answer; 0 when no box can be shown.
+// answer; 0 when no box can be shown, and then caption and text go to
+// standard error instead.
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style);
 
 }  // namespace host

@@ -185,7 +185,14 @@ WindowHandle CreateWindow(const std::string& class_name, const std::string& titl
   const WindowHandle handle = slot->handle;
   SendMessage(handle, kMsgCreate, 0, 0);
   if ((style & kStyleVisible) != 0) ShowWindow(handle, 5);
-  return FindWindow(handle) != nullptr ? handle : kNoWindow;
+  const WindowRecord* created = FindWindow(handle);
+  // A window meant to be the one on the screen that the display cannot show
+  // could never be seen nor given input: it is not made.
+  if (created != nullptr && (style & kStyleVisible) != 0 && !created->displayed && s.displayed == kNoWindow) {
+    DestroyWindow(handle);
+    return kNoWindow;
+  }
+  return created != nullptr ? handle : kNoWindow;
 }
 
 bool DestroyWindow(WindowHandle window) {
@@ -215,6 +222,7 @@ bool MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_
   if (w == nullptr) return false;
   w->x = x;
   w->y = y;
+  if (w->displayed) display::MoveWindow(x, y);
   // The surface keeps its size: the window is never resized on this platform.
   (void)width;
   (void)height;

@@ -153,9 +153,11 @@ int32_t DefaultAnswer(uint32_t style) {
 
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   auto& s = State();
+  if (s.no_display) return false;
   s.window_open = true;
   s.window_width = width;
   s.window_height = height;
+  s.window_x = s.window_y = 0;
   s.title_utf8 = title_utf8;
   return true;
 }
@@ -168,6 +170,11 @@ void CloseWindow() {
 }
 
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
+
+void MoveWindow(int32_t x, int32_t y) {
+  State().window_x = x;
+  State().window_y = y;
+}
 
 // The window surface itself is what tests read back, so there is nothing to copy.
 void Present(const Pixel*, int32_t, int32_t, const PixelArea&) {}
@@ -209,6 +216,7 @@ int32_t ScreenHeight() { return State().screen_height; }
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&,
                        const std::string&, uint32_t style) {
   auto& s = State();
+  if (s.no_display) return 0;
   int32_t answer = 0;
   if (!s.answers.empty()) {
     answer = s.answers.front();

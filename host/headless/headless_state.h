@@ -34,9 +34,12 @@ struct HeadlessState {
   std::deque<host::display::InputEvent> pending;  // due, not yet taken by the host
   std::deque<int32_t> answers;
   std::vector<ShownMessageBox> boxes;
+  bool no_display = false;
   bool window_open = false;
   int32_t window_width = 0;
   int32_t window_height = 0;
+  int32_t window_x = 0;
+  int32_t window_y = 0;
   std::string title_utf8;
   bool caps_lock = false;
   bool num_lock = true;

@@ -67,6 +67,8 @@ void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
   s.now = start_ms;
 }
 
+void RemoveDisplay() { State().no_display = true; }
+
 uint32_t Now() { return static_cast<uint32_t>(State().now); }
 void AdvanceClock(uint32_t milliseconds) { State().now += milliseconds; }
 
@@ -112,6 +114,8 @@ void ClearMessageBoxes() { State().boxes.clear(); }
 bool WindowOpen() { return State().window_open; }
 int32_t WindowWidth() { return State().window_width; }
 int32_t WindowHeight() { return State().window_height; }
+int32_t WindowX() { return State().window_x; }
+int32_t WindowY() { return State().window_y; }
 std::string WindowTitle() { return host::WindowTitle(host::DisplayedWindow()); }
 
 host::Pixel WindowPixel(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }

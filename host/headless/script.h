@@ -22,6 +22,10 @@ struct ShownMessageBox {
 // screen size and the clock. Tests call it first.
 void Reset(int32_t screen_width = 1024, int32_t screen_height = 768, uint32_t start_ms = 1000);
 
+// From now on the display opens no window and shows no box, as when the
+// program cannot reach any display.
+void RemoveDisplay();
+
 // The virtual clock.
 uint32_t Now();
 void AdvanceClock(uint32_t milliseconds);
@@ -71,6 +75,9 @@ void ClearMessageBoxes();
 bool WindowOpen();
 int32_t WindowWidth();
 int32_t WindowHeight();
+// Where the shown window's top-left corner is on the screen.
+int32_t WindowX();
+int32_t WindowY();
 std::string WindowTitle();
 // The window's pixel as last drawn (the window surface), kInvalidPixel outside.
 host::Pixel WindowPixel(int32_t x, int32_t y);

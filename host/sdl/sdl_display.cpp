@@ -84,6 +84,23 @@ void PresentIfDue() {
 
 void MarkPending(const PixelArea& area) { State().pending = UnionOf(State().pending, area); }
 
+// SDL falls back to drivers that open windows nobody can see; the program
+// uses one only when the user names it in SDL_VIDEODRIVER (a list of names).
+bool WindowlessDriverNotAskedFor(const char* driver) {
+  if (driver == nullptr || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) {
+    return false;
+  }
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const size_t length = SDL_strlen(driver);
+  for (const char* name = asked; name != nullptr && *name != '\0';) {
+    const char* comma = SDL_strchr(name, ',');
+    const size_t name_length = comma != nullptr ? static_cast<size_t>(comma - name) : SDL_strlen(name);
+    if (name_length == length && SDL_strncasecmp(name, driver, length) == 0) return false;
+    name = comma != nullptr ? comma + 1 : nullptr;
+  }
+  return true;
+}
+
 uint64_t RefreshIntervalMs(SDL_Window* window) {
   SDL_DisplayMode mode;
   int32_t rate = kFallbackRefreshRate;
@@ -112,6 +129,14 @@ bool InitVideo() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
+    State().video_failed = true;
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (WindowlessDriverNotAskedFor(driver)) {
+    std::fprintf(stderr, "kelvo: no display: SDL found only its %s driver, which shows nothing (SDL_VIDEODRIVER=%s "
+                 "asks for it)\n", driver, driver);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     State().video_failed = true;
     return false;
   }
@@ -173,6 +198,10 @@ void CloseWindow() { DestroyWindowObjects(); }
 
 void SetWindowTitle(const std::string& title_utf8) {
   if (State().window) SDL_SetWindowTitle(State().window, title_utf8.c_str());
+}
+
+void MoveWindow(int32_t x, int32_t y) {
+  if (State().window) SDL_SetWindowPosition(State().window, x, y);
 }
 
 void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed) {

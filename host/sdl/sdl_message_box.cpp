@@ -59,6 +59,7 @@ int32_t ShowMessageBox(const std::string&, const std::string&, const std::string
   }
   SDL_MessageBoxData box = {};
   box.flags = IconFlags(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+  // Owned by the program's window, so that a box can never fall behind the full-screen window.
   box.window = sdl::Window();
   box.title = caption_utf8.c_str();
   box.message = text_utf8.c_str();

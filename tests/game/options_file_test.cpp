@@ -367,6 +367,90 @@ TEST_F(OptionsFileTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes("options.ini"), "old contents");
 }
 
+TEST_F(OptionsFileTest, ALinkLeftWhereTheNewFileGoesLeadsNowhere) {
+  WriteBytes("elsewhere.txt", "not the game's");
+  fs::create_symlink("elsewhere.txt", "options.ini.new");
+  kelvo::WriteOptionsFile();
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(ReadBytes("elsewhere.txt"), "not the game's");
+  EXPECT_EQ(ReadBytes("options.ini").substr(0, 3), "4\r\n");
+  EXPECT_FALSE(fs::is_symlink("options.ini"));
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// A file without any write permission is the user's "do not change": it holds
+// even for a process that the system would let write anything.
+TEST_F(OptionsFileTest, ReadOnlyFileIsNeverOverwritten) {
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    SCOPED_TRACE(mode);
+    headless::ClearMessageBoxes();
+    fs::remove("options.ini");
+    WriteBytes("options.ini", "old contents");
+    ASSERT_EQ(chmod("options.ini", mode), 0);
+    kelvo::WriteOptionsFile();
+    ExpectOneWarning(kCannotCreate);
+    EXPECT_EQ(ReadBytes("options.ini"), "old contents");
+    EXPECT_EQ(ModeOf("options.ini"), mode);
+    EXPECT_FALSE(fs::exists("options.ini.new"));
+  }
+}
+
+TEST_F(OptionsFileTest, ReadOnlyFileIsNeitherKeptAsideNorReplacedWhenDamagedOrOutOfRange) {
+  std::vector<std::string> rows = DefaultRows();
+  rows[0] = "9";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string warning;
+  } cases[] = {
+      {"damaged", "4\r\n1\r\n", "Could not read row 3 of options.ini! Continuing with current options.. "},
+      {"out of range", JoinRows(rows), "Row 1 of options.ini is out of range! Using 4 instead.. "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::ClearMessageBoxes();
+    fs::remove("options.ini");
+    WriteBytes("options.ini", c.bytes);
+    ASSERT_EQ(chmod("options.ini", 0444), 0);
+    kelvo::ReadOptionsFile();
+    ExpectOneWarning(c.warning);
+    EXPECT_EQ(ReadBytes("options.ini"), c.bytes);
+    EXPECT_EQ(ModeOf("options.ini"), 0444u);
+    EXPECT_FALSE(fs::exists("options.ini.bad"));
+  }
+}
+
+// Modes both below and above the usual creation mask, so that a new file made
+// with the mask cannot pass by chance.
+TEST_F(OptionsFileTest, ReplacedFileKeepsTheOldFilesMode) {
+  for (const mode_t mode : {0600, 0664, 0640, 0606}) {
+    SCOPED_TRACE(mode);
+    WriteBytes("options.ini", "old contents");
+    ASSERT_EQ(chmod("options.ini", mode), 0);
+    kelvo::WriteOptionsFile();
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+    EXPECT_EQ(ReadBytes("options.ini"), ReadBytes(std::string(KELVO_TEST_DATA) + "/options_default.ini"));
+    EXPECT_EQ(ModeOf("options.ini"), mode);
+  }
+}
+
+// A privileged process saving a user's file leaves it the user's.
+TEST_F(OptionsFileTest, ReplacedFileKeepsItsOwnerWhenThatCanBeKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process can give a file to someone else";
+  WriteBytes("options.ini", "old contents");
+  ASSERT_EQ(chown("options.ini", 4321, 4322), 0);
+  kelvo::WriteOptionsFile();
+  struct stat info;
+  ASSERT_EQ(stat("options.ini", &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 4322u);
+  EXPECT_EQ(ReadBytes("options.ini"), ReadBytes(std::string(KELVO_TEST_DATA) + "/options_default.ini"));
+}
+
 TEST_F(OptionsFileTest, NeitherOpenedNorCreatedGivesBothWarnings) {
   fs::create_directory("options.ini");
   ChangeMemory();

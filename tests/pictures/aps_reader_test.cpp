@@ -136,6 +136,12 @@ TEST_F(ApsReaderTest, ArgumentsMustBeClosedInTheHeaderOfTheStreamVersions) {
   EXPECT_EQ(pic::LastHeight(), 4);
 }
 
+TEST_F(ApsReaderTest, BracketNumbersTakeOneSignAtMost) {
+  Load("signs", "*=aps*[LENGTH(+-3)][WIDTH(+2)]}");
+  EXPECT_EQ(pic::LastWidth(), 0);
+  EXPECT_EQ(pic::LastHeight(), 2);
+}
+
 TEST_F(ApsReaderTest, ByteSumCoordinates) {
   pic::SetLoadPosition(10, 20);
   // x = 200 + 100, y = 7.

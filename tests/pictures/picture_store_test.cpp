@@ -289,7 +289,9 @@ TEST_F(PictureStoreTest, ParseDescriptorFieldsAndNumbers) {
     const char* field;
     int32_t value;
   } conversions[] = {{"12", 12}, {" 12", 12}, {"12 ", 0}, {"1x", 0}, {"x1", 0}, {"-", 0},
-                     {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", INT32_MIN}, {"", 0}};
+                     {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", INT32_MIN}, {"", 0},
+                     // One sign at most.
+                     {"+-3", 0}, {"-+3", 0}, {"++3", 0}, {"--3", 0}, {"+", 0}, {" +3", 3}, {"+ 3", 0}};
   for (const auto& c : conversions) {
     pic::ParseDescriptor(std::string("F(") + c.field + ")");
     EXPECT_EQ(pic::DescriptorNumber(2), c.value) << '"' << c.field << '"';

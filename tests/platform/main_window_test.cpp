@@ -75,6 +75,39 @@ TEST_F(MainWindowTest, FullClassTableReportsRegistrationFailure) {
   EXPECT_EQ(headless::MessageBoxes()[0].style, 48u);
 }
 
+// No box can show without a display, so the failure goes to standard error.
+TEST_F(MainWindowTest, WithoutADisplayOpeningFailsOnStandardError) {
+  testing::internal::CaptureStderr();
+  const bool opened = test_support::OpenFreshWindow({.on_exhausted = CountExhausted, .no_display = true});
+  const std::string written = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(opened);
+  EXPECT_NE(written.find("Window Creation failed: Could not register new window\n"), std::string::npos) << written;
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(rp::MainWindowHandle(), host::kNoWindow);
+  EXPECT_EQ(host::DisplayedWindow(), host::kNoWindow);
+  EXPECT_FALSE(headless::WindowOpen());
+  // Nothing waits for input that cannot come.
+  rp::PumpMessages(1);
+  EXPECT_TRUE(rp::InputHasEnded());
+  EXPECT_EQ(g_exhausted, 0);
+}
+
+TEST_F(MainWindowTest, MoveMovesTheShownWindowAndKeepsItsSize) {
+  EXPECT_EQ(headless::WindowX(), 0);
+  EXPECT_EQ(headless::WindowY(), 0);
+  EXPECT_TRUE(rp::MoveMainWindow(30, -40));
+  EXPECT_EQ(headless::WindowX(), 30);
+  EXPECT_EQ(headless::WindowY(), -40);
+  EXPECT_EQ(headless::WindowWidth(), 1025);
+  EXPECT_EQ(headless::WindowHeight(), 769);
+  int32_t left, top, right, bottom;
+  host::WindowRectangle(rp::MainWindowHandle(), left, top, right, bottom);
+  EXPECT_EQ(left, 30);
+  EXPECT_EQ(top, -40);
+  EXPECT_EQ(right, 1055);
+  EXPECT_EQ(bottom, 729);
+}
+
 TEST_F(MainWindowTest, PumpingNoneOrANegativeCountTakesNothing) {
   headless::PressKey(headless::Now(), 'A');
   rp::PumpMessages(0);
@@ -117,20 +150,52 @@ TEST_F(MainWindowTest, MouseMessagesSetButtonStates) {
   EXPECT_EQ(rp::MainWindowView().mouse_right, 2);
 }
 
-TEST_F(MainWindowTest, DeactivationAndActivationPutBackThePicture) {
+TEST_F(MainWindowTest, DeactivationAndActivationKeepThePicture) {
   Fill(100, 100, 200, 150, 0x00FF8000);
   headless::SetActive(headless::Now(), false);
   rp::PumpMessages(1);
-  // What is drawn over the window while it is inactive is replaced by the saved picture.
-  Fill(0, 0, 1025, 769, 0x00123456);
+  EXPECT_NE(rp::MainWindowView().saved_image.surface, host::kNoSurface);
   headless::SetActive(headless::Now(), true);
   rp::PumpMessages(1);
   EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(199, 149), 0x00FF8000u);
   EXPECT_EQ(headless::WindowPixel(200, 150), 0u);
-  // The border column and row beyond the screen come back as well.
   EXPECT_EQ(headless::WindowPixel(1024, 768), 0u);
   EXPECT_EQ(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+}
+
+// Trails drawn while the player is in another window must stay on the screen.
+TEST_F(MainWindowTest, WhatIsDrawnWhileInactiveOrHiddenSurvivesTheReturn) {
+  const struct {
+    const char* what;
+    bool hide;
+  } cases[] = {{"deactivated", false}, {"hidden", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(0, 0, 1025, 769, 0);
+    Fill(100, 100, 200, 150, 0x00FF8000);
+    if (c.hide) {
+      host::ShowWindow(rp::MainWindowHandle(), 0);
+    } else {
+      headless::SetActive(headless::Now(), false);
+      rp::PumpMessages(1);
+    }
+    ASSERT_NE(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+    Fill(150, 120, 160, 130, 0x000000FF);
+    Fill(1020, 760, 1025, 769, 0x00123456);  // the border beyond the screen too
+    if (c.hide) {
+      host::ShowWindow(rp::MainWindowHandle(), 5);
+    } else {
+      headless::SetActive(headless::Now(), true);
+      rp::PumpMessages(1);
+    }
+    EXPECT_EQ(headless::WindowPixel(100, 100), 0x00FF8000u);
+    EXPECT_EQ(headless::WindowPixel(150, 120), 0x000000FFu);
+    EXPECT_EQ(headless::WindowPixel(159, 129), 0x000000FFu);
+    EXPECT_EQ(headless::WindowPixel(160, 130), 0x00FF8000u);
+    EXPECT_EQ(headless::WindowPixel(1024, 768), 0x00123456u);
+    EXPECT_EQ(rp::MainWindowView().saved_image.surface, host::kNoSurface);
+  }
 }
 
 TEST_F(MainWindowTest, ActivationWithoutDeactivationChangesNothing) {

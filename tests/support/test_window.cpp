@@ -13,6 +13,7 @@ namespace test_support {
 bool OpenFreshWindow(const WindowSetup& setup) {
   headless::Reset(setup.screen_width, setup.screen_height);
   if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
+  if (setup.no_display) headless::RemoveDisplay();
   rp::ResetMainWindow();
   rp::ResetDrawing();
   if (setup.reset_text) {

@@ -18,6 +18,8 @@ struct WindowSetup {
   headless::ExhaustedHandler on_exhausted = nullptr;
   // Drops the selected font and clears the text state too, before the window opens.
   bool reset_text = false;
+  // The screen is taken away before the window opens, as when no display can be reached.
+  bool no_display = false;
 };
 
 // Resets the headless backend and the main window's state, then opens the

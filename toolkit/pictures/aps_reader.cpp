@@ -312,6 +312,7 @@ void ReadApsVersion2() {
 void LoadApsPicture(const std::string& name) {
   const std::string directory = CurrentDirectoryWithSlash();
   const std::string file_name = name + ".aps";
+  // The path is not cut at 255 characters: a longer one names a real file here, a cut one another file.
   if (!ReadApsFile(directory + file_name)) {
     ShowApsError("Could not open file " + file_name);
     ShowApsError("This error might be caused by the patch to apsfiles! (" + directory + file_name + ")");

@@ -123,6 +123,7 @@ void LoadBmpPicture(const std::string& base_name) {
   const int64_t load_y = GetLoadY();
   const int64_t width = BmpWidth();
   const int64_t height = BmpHeight();
+  // A 16- or 32-bit file leaves the store as it was instead of copying in the last file's pixels.
   if (bmp_reader.pixels_read) {
     // Buffer columns x and rows y that land inside the store.
     const int64_t x1 = std::max<int64_t>(1, 1 - load_x);

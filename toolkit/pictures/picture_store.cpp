@@ -20,7 +20,11 @@ constexpr int32_t kResetColumns = 512;
 int32_t FieldValue(const std::string& field) {
   size_t start = 0;
   while (start < field.size() && (field[start] == ' ' || field[start] == '\t')) ++start;
-  if (start < field.size() && field[start] == '+') ++start;
+  // from_chars takes a minus of its own, so "+-3" would read as -3.
+  if (start < field.size() && field[start] == '+') {
+    ++start;
+    if (start < field.size() && field[start] == '-') return 0;
+  }
   const char* first = field.data() + start;
   const char* last = field.data() + field.size();
   if (first == last) return 0;

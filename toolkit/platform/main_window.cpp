@@ -219,10 +219,10 @@ int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wpa
       if (!w.closed_mark) host::PostQuitMessage(0);
       break;
     case host::kMsgActivate:
-      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
-      break;
     case host::kMsgShowWindow:
-      if (wparam == 0) SaveWindowImage(); else RestoreWindowImage();
+      // No other window ever draws on our surface, so putting the saved
+      // picture back would only erase what was drawn while we were away.
+      if (wparam == 0) SaveWindowImage(); else ReleaseSavedImage(w);
       break;
     case host::kMsgClose:
       host::DestroyWindow(window);

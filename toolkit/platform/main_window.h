@@ -50,6 +50,9 @@ int32_t WindowHeight();
 void ReadWindowRect();
 void RefreshWindow();
 void PumpMessages(int32_t count);
+// The window procedure saves the window's picture when the window goes
+// inactive or hidden and drops it when the window comes back; the surface
+// itself keeps everything drawn meanwhile.
 void SaveWindowImage();
 void RestoreWindowImage();
 void RestoreWindowImageAt(int32_t x, int32_t y, int32_t w, int32_t h);
