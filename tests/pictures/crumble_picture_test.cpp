@@ -94,6 +94,8 @@ TEST_F(CrumblePictureTest, FallSpeedTwoLetsPixelsFallInTheirColumnsAndEnds) {
   ExpectFallInColumns(30, 40, 5, "speed 2");
   // The pixels moved: the picture no longer stands where it was drawn.
   EXPECT_FALSE(ShowsPictureInPlace(30, 40, 5, 4));
+  // The fall was handed to the display: nothing drawn is left unshown.
+  EXPECT_TRUE(host::TakeChangedArea(rp::MainWindowSurface()).Empty());
 }
 
 TEST_F(CrumblePictureTest, AFastFallClearsEveryRowOfThePictureAndNothingAboveIt) {
