@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include <algorithm>
+
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
@@ -85,10 +87,25 @@ int32_t ArenaLeft() { return (revarovid::platform::WindowWidth() - kArenaSize * 
 
 int32_t ArenaTop() { return (revarovid::platform::WindowHeight() - kArenaSize * kCellSize) / 2; }
 
+namespace {
+
+// A cell from the options file may lie anywhere in the 32-bit range; its
+// screen position is worked out in 64 bits and kept off the window.
+int32_t ClampToScreen(int64_t position) {
+  return static_cast<int32_t>(std::clamp<int64_t>(position, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+int32_t HeadAnchorX(int32_t x) { return ClampToScreen(ArenaLeft() + int64_t{kCellSize} * x); }
+
+int32_t HeadAnchorY(int32_t y) { return ClampToScreen(ArenaTop() + int64_t{kCellSize} * y); }
+
 void DrawCell(int32_t x, int32_t y, Colour border, Colour fill) {
-  const int32_t left = ArenaLeft() + kCellSize * (x - 1);
-  const int32_t top = ArenaTop() + kCellSize * (y - 1);
-  revarovid::platform::DrawBox(left, top, left + kCellSize, top + kCellSize, border, fill);
+  const int64_t left = ArenaLeft() + int64_t{kCellSize} * (int64_t{x} - 1);
+  const int64_t top = ArenaTop() + int64_t{kCellSize} * (int64_t{y} - 1);
+  revarovid::platform::DrawBox(ClampToScreen(left), ClampToScreen(top), ClampToScreen(left + kCellSize),
+                               ClampToScreen(top + kCellSize), border, fill);
 }
 
 void DrawArena() {

@@ -10,6 +10,9 @@ namespace kelvo {
 
 using revarovid::platform::Colour;
 
+// The game's version, as the quit question's caption and the credits show it.
+constexpr const char* kKelvoVersion = "0.81";
+
 constexpr int32_t kMaxPlayers = 4;
 constexpr int32_t kKeysPerPlayer = 4;
 constexpr int32_t kPlayerKeyCount = kMaxPlayers * kKeysPerPlayer;
@@ -39,20 +42,22 @@ struct PlayerRecord {
 //   field                              written by
 //   ---------------------------------  ----------------------------------------------
 //   Players[].x, y, direction          game_state (SetDefaults), options_file (reading),
-//                                      the round rules (each step; the start of a round)
-//   Players[].dead, kills, deaths      game_state (ResetScores), the round rules
-//   Players[].turned                   play_input (a turn), the round rules (each step)
-//   Players[].spare3, spare5           options_file (reading)
+//                                      movement (each step), play_input (direction),
+//                                      round_loop (start cells put back before a reading)
+//   Players[].dead                     game_state, options_file, movement, round_loop
+//   Players[].kills, deaths            game_state (ResetScores), movement
+//   Players[].turned                   play_input (a turn), round_loop (each tick)
+//   Players[].spare3, spare5           options_file (reading), round_loop (put back)
 //   PlayerNames, PlayerKeys,           game_state (SetDefaults), options_file (reading),
 //     CurrentPlayers, PlaySpeed,       the options screen (saving)
 //     SpareOption
 //   PlayerColours                      game_state (SetDefaults)
-//   Arena                              game_state (ClearArena), the round rules (each step)
-//   PlayersAlive, RoundOver,           game_state (SetDefaults), the round rules and
-//     RoundNumber                      the round loop
-//   QuitRequested, LastKey             play_input, the round loop, the main menu
-//   LastCommentTime, LastCommented     the commentary
-//   TickStart                          the round loop
+//   Arena                              game_state (ClearArena), movement (each step)
+//   PlayersAlive, RoundOver,           game_state (SetDefaults), movement, round_loop
+//     RoundNumber
+//   QuitRequested, LastKey             play_input, round_loop, the main menu
+//   LastCommentTime, LastCommented     commentary (and the start-up)
+//   TickStart                          round_loop
 struct GameState {
   PlayerRecord Players[kMaxPlayers + 1];
   std::string PlayerNames[kMaxPlayers + 1];
@@ -91,5 +96,10 @@ void DrawArena();
 // The arena's top-left corner on the window: the 700-pixel square is centred.
 int32_t ArenaLeft();
 int32_t ArenaTop();
+// Where the text about a head at (x, y) is written: the lower-right corner of
+// its cell. Cells far outside the arena give positions clamped to the 32-bit
+// range, off the window.
+int32_t HeadAnchorX(int32_t x);
+int32_t HeadAnchorY(int32_t y);
 
 }  // namespace kelvo

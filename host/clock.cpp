@@ -10,7 +10,10 @@ namespace host {
 
 uint32_t TickCount() { return display::Milliseconds(); }
 
+// Once the window is gone nobody waits for the picture: the program is on its
+// way out and must not linger.
 void Delay(uint32_t milliseconds) {
+  if (InputHasEnded()) return;
   if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
   display::Sleep(milliseconds);
 }

@@ -3,9 +3,10 @@
 
 namespace host {
 
-// Milliseconds since start, wrapping as an unsigned 32-bit value.
+// Milliseconds since the machine's start, wrapping as an unsigned 32-bit value.
 uint32_t TickCount();
-// Sleeps; the window's picture is shown first.
+// Sleeps; the window's picture is shown first. Returns at once when no input
+// can come any more (the window was closed from outside).
 void Delay(uint32_t milliseconds);
 
 struct LocalTime {

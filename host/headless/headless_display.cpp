@@ -1,6 +1,9 @@
 // The display functions without a display: a virtual screen and clock, and
 // input that comes from the test's script when its time is due.
+#include <time.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 
 #include "host/display.h"
@@ -177,10 +180,13 @@ void MoveWindow(int32_t x, int32_t y) {
 }
 
 // The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, const PixelArea&) {}
+void Present(const Pixel*, int32_t, int32_t, const PixelArea& changed) {
+  if (State().present_observer != nullptr) State().present_observer(changed.x1, changed.y1, changed.x2, changed.y2);
+}
 
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   auto& s = State();
+  headless::FollowRealClock();
   if (TakePending(event)) return true;
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
@@ -188,15 +194,27 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
     // the wait's end.
     const uint64_t end = s.now + wait_ms;
     while (!s.script.empty() && s.script.front().at <= end) {
-      s.now = std::max(s.now, s.script.front().at);
+      if (s.real_clock) {
+        headless::WaitUntil(s.script.front().at);
+      } else {
+        s.now = std::max(s.now, s.script.front().at);
+      }
       if (TakePending(event)) return true;
     }
-    s.now = end;
+    if (s.real_clock) {
+      headless::WaitUntil(end);
+    } else {
+      s.now = end;
+    }
     return TakePending(event);
   }
   // Scripted Caps Lock changes are due without being input of their own.
   while (!s.script.empty()) {
-    s.now = s.script.front().at;
+    if (s.real_clock) {
+      headless::WaitUntil(s.script.front().at);
+    } else {
+      s.now = s.script.front().at;
+    }
     if (TakePending(event)) return true;
   }
   headless::Fail("the program waits for input but the test script holds no more input");
@@ -206,9 +224,21 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
 
 bool InputEnded() { return State().input_ended; }
 
-uint32_t Milliseconds() { return static_cast<uint32_t>(State().now); }
+uint32_t Milliseconds() {
+  headless::FollowRealClock();
+  return static_cast<uint32_t>(State().now);
+}
 
-void Sleep(uint32_t milliseconds) { State().now += milliseconds; }
+void Sleep(uint32_t milliseconds) {
+  if (!State().real_clock) {
+    State().now += milliseconds;
+    return;
+  }
+  timespec left{};
+  timespec request{static_cast<time_t>(milliseconds / 1000u), static_cast<long>((milliseconds % 1000u) * 1000000u)};
+  while (nanosleep(&request, &left) != 0 && errno == EINTR) request = left;
+  headless::FollowRealClock();
+}
 
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }
@@ -224,12 +254,12 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
   } else {
     answer = DefaultAnswer(style);
     if (answer == 0) {
-      s.boxes.push_back({caption, text, style, 0});
+      s.boxes.push_back({caption, text, style, 0, static_cast<uint32_t>(s.now)});
       headless::Fail("a message box asks a question but the test queued no answer");
       return 0;
     }
   }
-  s.boxes.push_back({caption, text, style, answer});
+  s.boxes.push_back({caption, text, style, answer, static_cast<uint32_t>(s.now)});
   return answer;
 }
 

@@ -53,6 +53,9 @@ struct HeadlessState {
   host::CursorImage cursor_image;
   bool input_ended = false;
   ExhaustedHandler exhausted = nullptr;
+  // The clock follows the machine's monotonic clock and waits really wait.
+  bool real_clock = false;
+  PresentObserver present_observer = nullptr;
   std::vector<host::Launch> launches;
   std::deque<host::FileChoice> chooser_answers;
   std::vector<std::string> chooser_titles;  // UTF-8
@@ -61,5 +64,9 @@ struct HeadlessState {
 HeadlessState& State();
 // Reports a script that cannot go on; returns only when a test's handler does.
 void Fail(const char* reason);
+// With the real clock: brings the clock up to the machine's time.
+void FollowRealClock();
+// With the real clock: sleeps until the machine's clock reaches the time (ms).
+void WaitUntil(uint64_t at_ms);
 
 }  // namespace headless

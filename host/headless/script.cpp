@@ -1,6 +1,9 @@
 #include "host/headless/script.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <png.h>
@@ -20,6 +23,7 @@ void DefaultExhausted(const char* reason) {
 
 // Script times are 32-bit clock values; a time already past is due at once.
 uint64_t ToVirtual(uint32_t at_ms) {
+  FollowRealClock();
   const HeadlessState& s = State();
   const int32_t ahead = static_cast<int32_t>(at_ms - static_cast<uint32_t>(s.now));
   return ahead > 0 ? s.now + static_cast<uint64_t>(ahead) : s.now;
@@ -69,8 +73,33 @@ void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
 
 void RemoveDisplay() { State().no_display = true; }
 
-uint32_t Now() { return static_cast<uint32_t>(State().now); }
+void FollowRealClock() {
+  HeadlessState& s = State();
+  if (!s.real_clock) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  s.now = static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1000000u;
+}
+
+void WaitUntil(uint64_t at_ms) {
+  const timespec at{static_cast<time_t>(at_ms / 1000u), static_cast<long>((at_ms % 1000u) * 1000000u)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+  FollowRealClock();
+}
+
+uint32_t Now() {
+  FollowRealClock();
+  return static_cast<uint32_t>(State().now);
+}
 void AdvanceClock(uint32_t milliseconds) { State().now += milliseconds; }
+
+void UseRealClock(bool on) {
+  State().real_clock = on;
+  FollowRealClock();
+}
+
+void SetPresentObserver(PresentObserver observer) { State().present_observer = observer; }
 
 void PressKey(uint32_t at_ms, uint32_t virtual_key, bool caps_lock) {
   Add(at_ms, EventKind::kCapsLock, caps_lock ? 1 : 0);

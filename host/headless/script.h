@@ -16,6 +16,7 @@ struct ShownMessageBox {
   std::string text;
   uint32_t style = 0;
   int32_t answer = 0;
+  uint32_t shown_at = 0;  // the clock when the box came up
 };
 
 // Forgets all script, boxes and windows state of the backend and sets the
@@ -29,6 +30,16 @@ void RemoveDisplay();
 // The virtual clock.
 uint32_t Now();
 void AdvanceClock(uint32_t milliseconds);
+// For benchmarks: the clock follows the machine's monotonic clock (in ms, as
+// the real program's does), sleeps and the 1 ms wait of a poll that finds
+// nothing really wait, and scripted input comes when that clock reaches its
+// time. Reset turns it off again.
+void UseRealClock(bool on);
+// Called whenever the window's picture is handed to the display, with the
+// changed area [x1, x2) x [y1, y2), empty when nothing changed; nullptr stops
+// the calls, and Reset forgets the observer.
+using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void SetPresentObserver(PresentObserver observer);
 
 // Modifier keys held during one key or button event, besides those the script
 // holds down with KeyDown (Shift 0x10, Ctrl 0x11, Alt 0x12).

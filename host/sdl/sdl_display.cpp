@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "host/display.h"
@@ -140,6 +141,7 @@ bool InitVideo() {
     State().video_failed = true;
     return false;
   }
+  TolerateWakeupsOfClosedWindows();
   std::atexit(SDL_Quit);
   State().video_ready = true;
   return true;
@@ -249,7 +251,13 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
 // A person can always press another key.
 bool InputEnded() { return false; }
 
-uint32_t Milliseconds() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+// Counts from the machine's start, not the program's, as the tick count does
+// on the original system: a seed taken from it differs from run to run.
+uint32_t Milliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u);
+}
 
 void Sleep(uint32_t milliseconds) {
   const uint64_t end = NowMs() + milliseconds;

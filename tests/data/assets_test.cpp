@@ -16,6 +16,9 @@
 #include "host/headless/script.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
+#include "toolkit/objects/resource_directory.h"
+#include "toolkit/objects/skins.h"
+#include "toolkit/objects/widget_drawing.h"
 #include "toolkit/pictures/aps_reader.h"
 #include "toolkit/pictures/jpeg_loader.h"
 #include "toolkit/pictures/load_picture.h"
@@ -29,10 +32,11 @@
 #include "tools/asset_generator/game_files.h"
 #include "tools/asset_generator/pictures.h"
 #include "tools/asset_generator/skin_pieces.h"
-#include "tools/asset_generator/skin_window.h"
+#include "tools/asset_generator/skin_loading.h"
 
 namespace fs = std::filesystem;
 namespace pics = revarovid::pictures;
+namespace ro = revarovid::objects;
 namespace rp = revarovid::platform;
 namespace assets = kelvo::assets;
 
@@ -341,30 +345,37 @@ TEST_F(AssetsTest, FrameTilesRepeatWithoutSeams) {
   }
 }
 
-// The frame of a whole window: its outer line runs unbroken down both sides
-// and along the bottom, and inside the frame neither the key colour nor the
-// screen behind shows.
+// The frame of a whole window as the toolkit draws it from the skin it
+// loads: its outer line runs unbroken down both sides and along the bottom,
+// and inside the frame neither the key colour nor the screen behind shows.
 TEST_F(AssetsTest, WindowFrameIsClosedAndOpaque) {
   WriteFiles();
-  assets::LoadSkinPieces((folder_ / "Resources" / "skin1").string(), 1, 1);
+  const std::string resources = (folder_ / "Resources").string();
+  ro::SetDataFolders(&resources, 1);
+  ro::LoadSkin("skin1");
+  ro::ResetResourceDirectory();
+  ASSERT_TRUE(headless::MessageBoxes().empty());
   const rp::Colour under = Rgb(200, 0, 200);
   const rp::Colour outer = Rgb(8, 10, 22);
   struct Case {
     bool active;
     int32_t width, height;
   };
-  const Case cases[] = {{true, 300, 160}, {true, 307, 161}, {false, 314, 162}, {false, 321, 165}};
+  const Case cases[] = {{true, 300, 160},  {true, 307, 161},  {false, 314, 162}, {false, 321, 165},
+                        {true, 120, 90},   {false, 133, 97},  {true, 900, 600},  {false, 901, 601}};
   for (const auto& [active, width, height] : cases) {
     SCOPED_TRACE(testing::Message() << (active ? "active " : "inactive ") << width << " x " << height);
     rp::FillWindow(under);
-    const int32_t x = 100, y = 100;
-    assets::DrawSkinWindow("Title", active, x, y, width, height);
+    const int32_t x = 60, y = 60;
+    ro::DrawWindowFrame("Title", active ? 1 : 0, x, y, width, height);
     // The frame occupies x + 1 .. x + W + 1 by y + 1 .. y + H + 1.
     int32_t right = x + 1, bottom = y + 1;
     while (headless::WindowPixel(right + 1, y + 60) != under) ++right;
     while (headless::WindowPixel(x + 60, bottom + 1) != under) ++bottom;
-    EXPECT_GT(right - x, 280);
-    EXPECT_GT(bottom - y, 150);
+    EXPECT_GT(right - x, width - 24);
+    EXPECT_LE(right - x, width + 1);
+    EXPECT_GT(bottom - y, height - 14);
+    EXPECT_LE(bottom - y, height + 1);
     for (int32_t j = y + 8; j <= bottom; ++j) {
       EXPECT_EQ(headless::WindowPixel(x + 1, j), outer) << "left, row " << j;
       EXPECT_EQ(headless::WindowPixel(right, j), outer) << "right, row " << j;

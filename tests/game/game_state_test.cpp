@@ -136,6 +136,25 @@ TEST_F(GameStateTest, CellsArePlacedInTheCentredArena) {
   ExpectSquare(157, 44, 162, 49, 0xFF0000);
 }
 
+// Cells from the options file may lie anywhere in the 32-bit range: far ones
+// are placed off the window, without overflowing into it.
+TEST_F(GameStateTest, CellsAndAnchorsFarOutsideTheArenaStayOffTheWindow) {
+  rp::ClearWindow();
+  const int32_t far[] = {INT32_MIN, INT32_MIN + 1, -500000000, 500000000, INT32_MAX - 1, INT32_MAX};
+  for (int32_t x : far) {
+    for (int32_t y : {INT32_MIN, 3, INT32_MAX}) kelvo::DrawCell(x, y, kRed, kRed);
+    kelvo::DrawCell(3, x, kRed, kRed);
+  }
+  for (int32_t y = 0; y < 769; y += 3) {
+    for (int32_t x = 0; x < 1025; x += 3) ASSERT_EQ(headless::WindowPixel(x, y), kBlack) << x << "," << y;
+  }
+  EXPECT_EQ(kelvo::HeadAnchorX(3), 162 + 15);
+  EXPECT_EQ(kelvo::HeadAnchorY(141), 34 + 705);
+  EXPECT_EQ(kelvo::HeadAnchorX(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(kelvo::HeadAnchorY(INT32_MIN), INT32_MIN);
+  EXPECT_EQ(kelvo::HeadAnchorX(500000000), INT32_MAX);
+}
+
 TEST_F(GameStateTest, ArenaOriginTruncatesTowardZeroOnSmallScreens) {
   OpenWindow(640, 480);  // window 641 x 481: (641 - 700) / 2 = -29, (481 - 700) / 2 = -109
   EXPECT_EQ(kelvo::ArenaLeft(), -29);

@@ -11,7 +11,7 @@ namespace rp = revarovid::platform;
 namespace test_support {
 
 bool OpenFreshWindow(const WindowSetup& setup) {
-  headless::Reset(setup.screen_width, setup.screen_height);
+  headless::Reset(setup.screen_width, setup.screen_height, setup.start_ms);
   if (setup.on_exhausted != nullptr) headless::SetExhaustedHandler(setup.on_exhausted);
   if (setup.no_display) headless::RemoveDisplay();
   rp::ResetMainWindow();

@@ -14,6 +14,8 @@ struct WindowSetup {
   int32_t height = 0;
   int32_t screen_width = 1024;
   int32_t screen_height = 768;
+  // The virtual clock's time when the window opens.
+  uint32_t start_ms = 1000;
   // Set after the reset, which forgets any earlier handler.
   headless::ExhaustedHandler on_exhausted = nullptr;
   // Drops the selected font and clears the text state too, before the window opens.

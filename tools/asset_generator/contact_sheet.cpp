@@ -4,6 +4,8 @@
 
 #include "host/cursor_file.h"
 #include "host/headless/script.h"
+#include "toolkit/objects/object_table.h"
+#include "toolkit/objects/widget_drawing.h"
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
@@ -13,10 +15,11 @@
 #include "tools/asset_generator/cursors.h"
 #include "tools/asset_generator/game_files.h"
 #include "tools/asset_generator/pictures.h"
-#include "tools/asset_generator/skin_window.h"
+#include "tools/asset_generator/skin_loading.h"
 
 namespace kelvo::assets {
 
+namespace objects = revarovid::objects;
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
@@ -41,7 +44,7 @@ void LoadSideBySide(const std::string& file) {
 // The picture with its top-left pixel at (x, y) of the window.
 void Show(const std::string& name, int32_t x, int32_t y) { pictures::DrawPicture(name, x - 1, y - 1); }
 
-// A skin button as the toolkit draws one: its area in black, then the piece.
+// A skin piece on its area in black, as the toolkit draws skin buttons.
 void ShowSkinPiece(const std::string& name, int32_t x, int32_t y) {
   pictures::FillPictureArea(name, x - 1, y - 1, platform::MakeColour(0, 0, 0));
   Show(name, x, y);
@@ -70,6 +73,34 @@ void ShowCursors(const std::string& game_folder, int32_t left, int32_t top) {
     FillBox(x - 4, oy + image.hot_y, x - 1, oy + image.hot_y, Rgb(255, 60, 60));
   }
   Label("Pointers: the 13 cursor files, hot spots ticked in red", left, top + 2 * kStep + 6);
+}
+
+// Two windows of the skin with a few widgets each, built and drawn as a
+// screen of the game is: objects in the table, then all of them drawn.
+void ShowWidgets() {
+  objects::InitObjects(0);
+  auto make = [](const char* name, const char* type, const char* value, const char* window, int32_t x1, int32_t y1,
+                 int32_t x2) { objects::CreateObject(name, type, value, window, "", "", x1, y1, x2, 0); };
+  objects::CreateObject("main", "WINDOW", "Kelvo 0.81 - active window", "", "", "", 16, 676, 416, 866);
+  objects::CreateObject("other", "WINDOW", "An inactive window with a long title", "", "", "", 436, 676, 816, 866);
+  objects::SetActiveWindow("main");
+  objects::SetLabelColour(Rgb(20, 24, 40), "label");
+  make("namelabel", "LABEL", "Player 1", "main", 32, 714, 0);
+  make("name", "TEXTBOX", "Doran", "main", 120, 710, 300);
+  make("passlabel", "LABEL", "Password", "main", 32, 748, 0);
+  make("password", "TEXTBOX-PASSWORD", "secret", "main", 120, 744, 300);
+  make("plain", "BUTTONC", "Plain", "main", 32, 786, 0);
+  make("hover", "BUTTONC", "Hover", "main", 112, 786, 0);
+  make("pressed", "BUTTONC", "Pressed", "main", 192, 786, 0);
+  make("speed", "PROGRESSBAR", "60", "main", 32, 822, 398);
+  objects::SetObjectAttribute("hover", "VALUE", "2", 0);
+  objects::SetObjectAttribute("pressed", "VALUE", "3", 0);
+  make("note", "COMMENT", "Progress at 150 fills as 100:", "other", 452, 714, 0);
+  make("full", "PROGRESSBAR", "150", "other", 452, 740, 798);
+  make("none", "COMMENT", "and a text that is no number fills nothing:", "other", 452, 782, 0);
+  make("empty", "PROGRESSBAR", "fast", "other", 452, 808, 798);
+  objects::DrawAllObjects();
+  objects::InitObjects(0);
 }
 
 }  // namespace
@@ -128,19 +159,16 @@ bool RenderContactSheet(const std::string& game_folder, const std::string& png_p
   pictures::SetTransparentColour(platform::MakeColour(123, 123, 0));
   UseFont(16, false);
   platform::SetTextColour(Rgb(255, 255, 255));
-  DrawSkinWindow("Kelvo 0.81 - active window", true, 16, 676, 400, 190);
-  DrawSkinWindow("An inactive window with a long title", false, 436, 676, 380, 190);
-  UseFont(16, false);
-  platform::SetTextColour(Rgb(20, 24, 40));
-  Label("skin1: window frames", 16, 872);
+  ShowWidgets();
+  Label("skin1: window frames, with the toolkit's widgets drawn from the object table", 16, 872);
 
   constexpr int32_t kSkinX = 846;
   for (int32_t state = 1; state <= 3; ++state) {
     const std::string s = std::to_string(state);
-    ShowSkinPiece("btnl" + s, kSkinX, 676 + (state - 1) * 40);
-    ShowSkinPiece("btns" + s, kSkinX + 130, 680 + (state - 1) * 40);
-    ShowSkinPiece("chkl" + s, kSkinX + 222, 680 + (state - 1) * 40);
-    ShowSkinPiece("chks" + s, kSkinX + 256, 684 + (state - 1) * 40);
+    objects::DrawSkinButton("large", s, kSkinX - 1, 675 + (state - 1) * 40);
+    objects::DrawSkinButton("small", s, kSkinX + 129, 679 + (state - 1) * 40);
+    objects::DrawCheckButton("large", s, kSkinX + 221, 679 + (state - 1) * 40);
+    objects::DrawCheckButton("small", s, kSkinX + 255, 683 + (state - 1) * 40);
   }
   int32_t x = kSkinX + 284;
   for (const char* arrow : {"wndup", "wnddn", "wndlt", "wndrt"}) {

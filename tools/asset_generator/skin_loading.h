@@ -1,7 +1,6 @@
 #pragma once
-// A window frame drawn from the skin pieces in the picture store, piece by
-// piece as the toolkit's window objects are framed, for the contact sheet
-// and the tests. The pieces must have been loaded (LoadSkinPieces).
+// The skin's pieces loaded from a given folder to a given place in the
+// picture store, for the contact sheet, which keeps other pictures beside them.
 #include <cstdint>
 #include <string>
 
@@ -13,9 +12,5 @@ namespace kelvo::assets {
 // key colour. Returns the lowest row below the packed pieces. The current
 // directory is the same afterwards.
 int32_t LoadSkinPieces(const std::string& skin_folder, int32_t x, int32_t y);
-
-// The frame of a window of about width x height at (x, y), rounded down to
-// whole tiles, with its body, title and title-bar buttons.
-void DrawSkinWindow(const std::string& title, bool active, int32_t x, int32_t y, int32_t width, int32_t height);
 
 }  // namespace kelvo::assets

@@ -1,0 +1,137 @@
+#include "game/round_loop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/commentary.h"
+#include "game/game_state.h"
+#include "game/movement.h"
+#include "game/options_file.h"
+#include "game/play_input.h"
+#include "game/scoreboard.h"
+#include "host/message_box.h"
+#include "toolkit/platform/drawing.h"
+#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/text_output.h"
+
+namespace kelvo {
+namespace {
+
+namespace platform = revarovid::platform;
+
+constexpr uint32_t kQuitQuestionStyle = 36;  // Yes and No, question icon
+constexpr int32_t kKeptPlayerFields = 7;     // the player fields the options file stores
+
+// The player fields as the last round's reading left them. A round whose
+// options file cannot be read starts from these, not from where the heads
+// stopped: otherwise a head that died outside the arena would start there
+// again, and die at once, in every later round and in the file written anew.
+struct RoundLoopState {
+  bool kept = false;
+  int32_t fields[kMaxPlayers + 1][kKeptPlayerFields] = {};
+};
+
+RoundLoopState& LoopState() {
+  static RoundLoopState state;
+  return state;
+}
+
+int32_t* PlayerField(PlayerRecord& player, int32_t field) {
+  int32_t* const fields[kKeptPlayerFields] = {&player.x,      &player.y,      &player.spare3, &player.direction,
+                                              &player.spare5, &player.dead,   &player.turned};
+  return fields[field];
+}
+
+void ReadRoundOptions() {
+  RoundLoopState& s = LoopState();
+  GameState& g = Game();
+  if (s.kept) {
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+      for (int32_t f = 0; f < kKeptPlayerFields; ++f) *PlayerField(g.Players[p], f) = s.fields[p][f];
+    }
+  }
+  ReadOptionsFile();
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+    for (int32_t f = 0; f < kKeptPlayerFields; ++f) s.fields[p][f] = *PlayerField(g.Players[p], f);
+  }
+  s.kept = true;
+}
+
+int32_t RoundPlayers() { return std::clamp(Game().CurrentPlayers, 0, kMaxPlayers); }
+
+// Steps every player in player order; false when input ended during a wait
+// inside a step, and the rounds are to end at once.
+bool StepEveryone() {
+  for (int32_t p = 1; p <= RoundPlayers(); ++p) {
+    StepPlayer(p);
+    if (platform::InputHasEnded()) {
+      Game().QuitRequested = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ResetRoundLoop() { LoopState() = RoundLoopState{}; }
+
+void StartRound() {
+  GameState& g = Game();
+  platform::WriteStatusRow("Loading User Data");
+  ReadRoundOptions();
+
+  g.PlayersAlive = g.CurrentPlayers;
+  g.RoundOver = false;
+  for (int32_t p = 1; p <= RoundPlayers(); ++p) g.Players[p].dead = 0;
+
+  ClearArena(0);
+  platform::ClearWindow();
+  ++g.RoundNumber;
+  DrawArena();
+
+  // The start cell itself is never claimed: each trail begins next to it.
+  if (!StepEveryone()) return;
+  DrawScoreboard(10, 10);
+  ShowComment("start", "all");
+}
+
+void PlayTick() {
+  GameState& g = Game();
+  const uint32_t third = static_cast<uint32_t>(std::max(g.PlaySpeed, 0) / 3);
+  for (int32_t p = 1; p <= RoundPlayers(); ++p) g.Players[p].turned = 0;
+
+  g.TickStart = platform::TickCount();
+  // Unsigned differences: the window lasts the same across the clock's wrap.
+  while (2 * third > static_cast<uint32_t>(platform::TickCount() - g.TickStart)) {
+    if (platform::InputHasEnded()) break;
+    ReadPlayInput();
+  }
+  // Closed from outside: nothing more moves, nothing is asked.
+  if (platform::InputHasEnded()) {
+    g.QuitRequested = true;
+    return;
+  }
+
+  if (!StepEveryone()) return;
+  CheckComments();
+  platform::Delay(third);
+
+  if (g.QuitRequested) {
+    const std::string caption = std::string("Kelvo ") + kKelvoVersion;
+    if (host::MessageBox(caption, "Quit kelvo?", kQuitQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
+  }
+}
+
+void RunRounds() {
+  GameState& g = Game();
+  while (!g.QuitRequested) {
+    StartRound();
+    // Tested before every tick: a round decided by its first steps plays none.
+    while (!g.RoundOver && !g.QuitRequested) PlayTick();
+    if (platform::InputHasEnded()) g.QuitRequested = true;
+    DrawScoreboard(10, 10);
+  }
+}
+
+}  // namespace kelvo
