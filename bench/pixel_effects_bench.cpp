@@ -1,5 +1,6 @@
 // Pixel effects on a 1024 x 768 picture beside a plain copy of the same
-// cells, and how many bands a second the crumbling picture can fall.
+// cells, how many bands a second the crumbling picture can fall, and the
+// rate its frame-rate control keeps against the rate asked for.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -126,5 +127,23 @@ void BM_CrumbleBandsPerSecond(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CrumbleBandsPerSecond)->Unit(benchmark::kMillisecond);
+
+// The frame-rate control on the machine's clock: a 200 x 30 picture falls in
+// bands of one row (the least, so the control cannot make them coarser),
+// fall speed 20, at the asked rate. bands_per_s is the rate kept.
+void BM_CrumbleFrameRate(benchmark::State& state) {
+  const int32_t asked = static_cast<int32_t>(state.range(0));
+  OpenWindow();
+  headless::UseRealClock(true);
+  LoadPicture(200, 30);
+  host::SetRandomSeed(1);
+  for (auto _ : state) pic::CrumblePicture("photo", 400, 300, asked, 1, 20, 0);
+  state.counters["asked_per_s"] = asked;
+  state.counters["bands_per_s"] =
+      benchmark::Counter(30.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  headless::UseRealClock(false);
+}
+BENCHMARK(BM_CrumbleFrameRate)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Iterations(2)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

@@ -98,6 +98,23 @@ TEST_F(CrumblePictureTest, FallSpeedTwoLetsPixelsFallInTheirColumnsAndEnds) {
   EXPECT_TRUE(host::TakeChangedArea(rp::MainWindowSurface()).Empty());
 }
 
+int presents = 0;
+void CountPresent(int32_t, int32_t, int32_t, int32_t) { ++presents; }
+
+TEST_F(CrumblePictureTest, EveryPassIsShown) {
+  Load("small", 0, 10, 5, 4);
+  headless::SetPresentObserver(CountPresent);
+  // Fall speed 1: one pass a band, which moves nothing; four bands.
+  presents = 0;
+  pic::CrumblePicture("small", 30, 40, 0, 1, 1, kBackground);
+  EXPECT_EQ(presents, 4);
+  // Fall speed 2: bands take several passes.
+  presents = 0;
+  pic::CrumblePicture("small", 30, 40, 0, 1, 2, kBackground);
+  EXPECT_GT(presents, 8);
+  headless::SetPresentObserver(nullptr);
+}
+
 TEST_F(CrumblePictureTest, AFastFallClearsEveryRowOfThePictureAndNothingAboveIt) {
   // At the top of the store and shorter than a band: no row above the
   // picture is taken, and its last row falls too.
