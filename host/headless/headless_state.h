@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/file_chooser.h"
+#include "host/launch.h"
 #include "host/headless/script.h"
 
 namespace headless {
@@ -56,6 +58,9 @@ struct HeadlessState {
   PresentObserver present_observer = nullptr;
   ClockAlarm alarm = nullptr;
   uint64_t alarm_at = 0;
+  std::vector<host::Launch> launches;
+  std::deque<host::FileChoice> chooser_answers;
+  std::vector<std::string> chooser_titles;  // UTF-8
 };
 
 HeadlessState& State();
