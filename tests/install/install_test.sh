@@ -5,12 +5,14 @@
 # XDG_DATA_HOME (or ~/.local/share) with links to the installed files, starts
 # the program there with its arguments unchanged, keeps the folder and the
 # player's files on the next start, and refuses clearly, without starting the
-# program, when the folder cannot be made or written. Then starts the real
-# program through the launcher under Xvfb and checks that its window appears.
+# program, when the folder cannot be made or written. Then plays the real
+# program through the launcher under Xvfb: splash, menu, the options screen
+# saving "options.ini" in the player's folder, and a second start that finds
+# the saved options.
 # Usage: install_test.sh path/to/cmake BUILD-FOLDER
 set -uo pipefail
 
-readonly wait_s=${WAIT_S:-20}  # seconds for the server and the window, each
+readonly wait_s=${WAIT_S:-20}  # seconds for the server, the window and each screen
 
 fail() {
   echo "FAIL: $*" >&2
@@ -237,9 +239,12 @@ expect_refusal "a read-only game folder"
   problem "no dialog with the message; the dialog tool got: $(cat "$work/dialogs/log" 2>/dev/null)"
 report "the refusals"
 
-# The real program through the launcher of the moved tree, on a virtual screen.
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool)"
+# The real program through the launcher of the moved tree, on a virtual
+# screen of 1024x768: the splash, the main menu, the options screen (the
+# warning that "options.ini" is missing, a name changed and saved), exit; then
+# a second start that finds the saved options.
+for tool in Xvfb xdotool xwininfo import convert compare; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, x11-utils, imagemagick)"
 done
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -249,36 +254,169 @@ for _ in $(seq $((wait_s * 10))); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-display=":$(head -n 1 "$work/display")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
 
 real_home="$work/real/data"
-(cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$display" XDG_DATA_HOME="$real_home" \
-  ASAN_OPTIONS="$ASAN_OPTIONS" "$tree/bin/kelvo") >"$work/kelvo.log" 2>&1 &
-kelvo_pid=$!
-window=$(DISPLAY="$display" timeout "$wait_s" xdotool search --sync --name '^KelvoGame$' 2>/dev/null | head -n 1)
-if [ -z "$window" ]; then
+game_folder="$real_home/kelvo"
+window=""
+step="the start"
+
+give_up() {
+  cp "$work/shot.png" "$PWD/install_test_failure.png" 2>/dev/null &&
+    echo "last screenshot kept as $PWD/install_test_failure.png" >&2
+  echo "--- program output:" >&2
   cat "$work/kelvo.log" >&2
-  fail "no window named KelvoGame appeared within ${wait_s} s"
-fi
-[ "$(readlink "/proc/$kelvo_pid/cwd")" = "$real_home/kelvo" ] ||
-  problem "the program runs in $(readlink "/proc/$kelvo_pid/cwd"), not in $real_home/kelvo"
+  fail "$step: $*"
+}
+
+start_game() {
+  (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_DATA_HOME="$real_home" \
+    ASAN_OPTIONS="$ASAN_OPTIONS" "$tree/bin/kelvo") >"$work/kelvo.log" 2>&1 &
+  kelvo_pid=$!
+  window=$(timeout "$wait_s" xdotool search --sync --name '^KelvoGame$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || give_up "no window named KelvoGame appeared within ${wait_s} s"
+}
+
+take_screenshot() { import -window root "$work/shot.png" 2>/dev/null; }
+
+# Mean of one channel (r, g or b, 0..1) and the brightest value in an area.
+mean_of() { convert "$work/shot.png" -crop "$2" +repage -format "%[fx:mean.$1]" info:; }
+brightest_in() { convert "$work/shot.png" -crop "$1" +repage -format '%[fx:maxima]' info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# The splash picture, centred in the window of 1025x769, pixel for pixel
+# (within the JPEG decoder's rounding) above the version row.
+splash_shown() {
+  convert "$tree/share/kelvo/snake3.jpg" -crop 800x500+0+0 +repage "$work/splash.png" 2>/dev/null
+  convert "$work/shot.png" -crop 800x500+113+85 +repage "$work/shot_splash.png" 2>/dev/null
+  local differing
+  differing=$(compare -metric AE -fuzz 6% "$work/shot_splash.png" "$work/splash.png" null: 2>&1)
+  [ "${differing%%.*}" -lt 4000 ] 2>/dev/null
+}
+
+# Black but for the column of three buttons: start green, options yellow,
+# exit red.
+readonly start_area=140x80+442+244 options_area=140x80+442+344 exit_area=140x80+442+444
+menu_shown() {
+  above 0.01 "$(brightest_in 400x700+0+30)" && above 0.01 "$(brightest_in 360x700+630+30)" &&
+    above "$(mean_of g "$start_area")" "$(mean_of r "$start_area")" &&
+    above "$(mean_of r "$exit_area")" "$(mean_of g "$exit_area")" &&
+    above "$(mean_of r "$options_area")" "$(mean_of b "$options_area")"
+}
+
+# The options screen: captions on the left, text boxes framed in blue.
+options_shown() {
+  above "$(brightest_in 140x20+30+95)" 0.9 && above "$(mean_of b 3x20+183+93)" 0.6 &&
+    above 0.3 "$(mean_of r 3x20+183+93)"
+}
+
+wait_until() {  # seconds what check
+  local deadline=$((SECONDS + $1))
+  until take_screenshot && "$3"; do
+    kill -0 "$kelvo_pid" 2>/dev/null || give_up "the program ended while $2 was awaited"
+    [ "$SECONDS" -lt "$deadline" ] || give_up "$2 did not show within $1 s"
+    sleep 0.3
+  done
+}
+
+# A click as a hand gives it: the pointer comes to rest on the spot, the
+# button goes down and up. Like a player, the test clicks again (up to four
+# times) when nothing came of it within two seconds.
+click_until() {  # x y what check
+  local try
+  for try in 1 2 3 4; do
+    [ "$try" -eq 1 ] || echo "clicking again at ($1, $2) for $3" >&2
+    xdotool mousemove "$1" "$2" && sleep 0.4 && xdotool click 1
+    for _ in $(seq 10); do
+      sleep 0.2
+      take_screenshot && "$4" && return 0
+        if [ "$3" != "the end" ]; then
+        kill -0 "$kelvo_pid" 2>/dev/null || give_up "the program ended while $3 was awaited"
+      fi
+    done
+  done
+  give_up "$3 did not come of four clicks at ($1, $2)"
+}
+
+# The id of the message box window, the one named " ".
+message_box() {
+  xwininfo -root -children 2>/dev/null | awk '$2 == "\"" && $3 == "\":" { print $1; exit }'
+}
+box_or_options_shown() { [ -n "$(message_box)" ] || options_shown; }
+name_box_editing() {
+  above "$(mean_of r 3x20+183+93)" 0.6 && above "$(mean_of g 3x20+183+93)" 0.6 &&
+    above 0.3 "$(mean_of b 3x20+183+93)"
+}
+name_saved() { [ "$(sed -n 32p "$game_folder/options.ini" 2>/dev/null)" = $'zed\r' ]; }
+program_ended() { ! kill -0 "$kelvo_pid" 2>/dev/null; }
+
+ends_with_status_0() {
+  timeout "$wait_s" tail --pid="$kelvo_pid" -s 0.1 -f /dev/null || give_up "the program did not end"
+  wait "$kelvo_pid"
+  local status=$?
+  kelvo_pid=""
+  [ "$status" -eq 0 ] || give_up "the program ended with status $status"
+}
+
+start_game
+step="the first start"
+[ "$(readlink "/proc/$kelvo_pid/cwd")" = "$game_folder" ] ||
+  problem "the program runs in $(readlink "/proc/$kelvo_pid/cwd"), not in $game_folder"
 [ "$(readlink "/proc/$kelvo_pid/exe")" = "$tree/libexec/kelvo/kelvo" ] ||
   problem "the running program is $(readlink "/proc/$kelvo_pid/exe")"
-expect_folder "$real_home/kelvo" "$tree/share/kelvo"
+expect_folder "$game_folder" "$tree/share/kelvo"
 report "the real program"
+# The splash stays four seconds.
+wait_until 4 "the splash" splash_shown
+wait_until "$wait_s" "the main menu" menu_shown
+[ ! -e "$game_folder/options.ini" ] || give_up "options.ini was there before the options screen opened"
+click_until 512 384 "the options screen" box_or_options_shown
 
-# A key ends the program once it waits for one; until then keys are taken
-# by its start-up, so one is pressed every two seconds, the first once the
-# window has been up for two.
-sleep 2
+# The warning that "options.ini" is missing, in a box of its own; the file
+# is written from the defaults once it has been answered.
 deadline=$((SECONDS + wait_s))
-while kill -0 "$kelvo_pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || { cat "$work/kelvo.log" >&2; fail "the program did not end on a key"; }
-  DISPLAY="$display" xdotool key space 2>/dev/null
-  sleep 2
+until box=$(message_box) && [ -n "$box" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || give_up "no message box came when the options screen found no options.ini"
+  sleep 0.2
 done
-wait "$kelvo_pid"
-status=$?
-kelvo_pid=""
-[ "$status" -eq 0 ] || { cat "$work/kelvo.log" >&2; fail "the program ended with status $status"; }
-echo "PASS: installed tree, desktop entry, icons, launcher and per-player game folder"
+xdotool windowfocus --sync "$box" && xdotool key Return
+# Without a window manager nobody hands the focus back to the game.
+sleep 0.5
+xdotool windowfocus "$window"
+wait_until "$wait_s" "the options screen" options_shown
+[ "$(sed -n 32p "$game_folder/options.ini" 2>/dev/null)" = $'Doran\r' ] ||
+  give_up "options.ini was not written from the defaults after the warning"
+
+# Player 1's name becomes "zed" and is saved.
+click_until 280 102 "the name box framed in yellow for editing" name_box_editing
+sleep 0.5
+xdotool key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 60 zed
+xdotool key Return
+sleep 0.5
+click_until 80 311 "the saved name in options.ini" name_saved
+[ "$(wc -l <"$game_folder/options.ini")" -eq 58 ] || give_up "options.ini does not have 58 rows"
+saved=$(md5sum <"$game_folder/options.ini")
+
+# Leave, then exit from the menu.
+click_until 300 311 "the main menu again" menu_shown
+click_until 512 484 "the end" program_ended
+ends_with_status_0
+
+# The second start finds the folder and the saved options: no warning, and
+# the file as it was.
+start_game
+step="the second start"
+wait_until "$wait_s" "the main menu" menu_shown
+click_until 512 384 "the options screen" box_or_options_shown
+sleep 1
+[ -z "$(message_box)" ] || give_up "a message box came although options.ini was there"
+wait_until "$wait_s" "the options screen" options_shown
+[ "$(md5sum <"$game_folder/options.ini")" = "$saved" ] || give_up "options.ini changed"
+expect_folder "$game_folder" "$tree/share/kelvo"
+report "the second start"
+click_until 300 311 "the main menu again" menu_shown
+click_until 512 484 "the end" program_ended
+ends_with_status_0
+echo "PASS: installed tree, desktop entry, icons, launcher, per-player game folder and the game played from it"
