@@ -66,8 +66,8 @@ for f in share/kelvo/snake3.jpg share/kelvo/winner.aps share/kelvo/start0.aps \
   share/applications/kelvo.desktop; do
   [ -f "$tree/$f" ] || problem "$f is missing"
 done
-[ ! -e "$tree/share/kelvo/kelvo" ] && [ ! -L "$tree/share/kelvo/kelvo" ] ||
-  problem "the game folder's link to the program was installed with the data"
+others=$(cd "$tree/share/kelvo" && find . ! -type d ! -name '*.aps' ! -name '*.jpg' ! -name '*.cur')
+[ -z "$others" ] || problem "share/kelvo holds more than pictures, skin and cursors: $others"
 for size in 32 48 64 128 256; do
   icon="$tree/share/icons/hicolor/${size}x${size}/apps/kelvo.png"
   kind=$(file -b "$icon" 2>/dev/null)
@@ -82,9 +82,12 @@ grep -qx 'Icon=kelvo' "$tree/share/applications/kelvo.desktop" || problem "the d
 report "the installed tree"
 
 # A copy of the tree whose program only reports where and how it was
-# started, and leaves an "options.ini" as the game's options screen would.
+# started, and leaves an "options.ini" as the game's options screen would;
+# its data folder holds settings that must not become the player's.
 cp -a "$tree" "$work/stub"
 stub="$work/stub"
+printf '1\r\n' >"$stub/share/kelvo/options.ini"
+printf '/elsewhere\n' >"$stub/share/kelvo/enviroment.nfo"
 cat >"$stub/libexec/kelvo/kelvo" <<'STUB'
 #!/bin/sh
 echo "started in $PWD"
@@ -143,6 +146,7 @@ argument [*]
 argument [\$HOME]"
 [ "$status" -eq 0 ] || problem "first start: status $status"
 [ "$out" = "$expected" ] || problem "first start printed:"$'\n'"$out"$'\n'"  expected:"$'\n'"$expected"
+[ ! -L "$data_home/kelvo/options.ini" ] || problem "options.ini is a link to the installed one"
 expect_folder "$data_home/kelvo" "$stub/share/kelvo"
 [ ! -e "$work/nohome" ] || problem "HOME was used although XDG_DATA_HOME was set"
 report "the first start"
@@ -254,7 +258,8 @@ for _ in $(seq $((wait_s * 10))); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 
 real_home="$work/real/data"
