@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder into a temporary folder and
+# checks it: installed under /usr with the launcher, the program, the game's
+# files, the desktop entry and the icon; depending on the packages of every
+# library the program loads and of the fonts it asks for by name; and, unpacked
+# anywhere, its launcher finds its own files.
+# Usage: package_test.sh path/to/cpack BUILD-FOLDER
+set -uo pipefail
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+[ $# -eq 2 ] || fail "usage: $0 path/to/cpack BUILD-FOLDER"
+cpack=$1
+build=$(realpath "$2") || fail "no build folder at $2"
+for tool in dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (package dpkg-dev)"
+done
+
+work=$(mktemp -d) || fail "cannot make a temporary folder"
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+debs=("$work"/out/kelvo_*_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one kelvo_VERSION_ARCH.deb, found: $(ls "$work/out")"
+deb=${debs[0]}
+
+problems=""
+problem() { problems+="  $*"$'\n'; }
+
+[ "$(dpkg-deb -f "$deb" Package)" = kelvo ] || problem "the package is not named kelvo"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || problem "the package is not in the section games"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libsdl2-2.0-0 libfreetype6 libfontconfig1 libjpeg62-turbo libpng16-16 libx11-6 fonts-liberation2; do
+  [[ ", $depends," == *", $package"[\ ,]* ]] || problem "Depends lacks $package: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/kelvo ./usr/libexec/kelvo/kelvo ./usr/share/applications/kelvo.desktop \
+  ./usr/share/icons/hicolor/256x256/apps/kelvo.png ./usr/share/icons/hicolor/48x48/apps/kelvo.png \
+  ./usr/share/kelvo/snake3.jpg ./usr/share/kelvo/Resources/skin1/Window/upleft.aps \
+  ./usr/share/kelvo/Resources/Pointers/Arrow.cur; do
+  grep -qxF "$f" <<<"$contents" || problem "$f is not in the package"
+done
+outside=$(grep -v '^\./usr/\|^\./$' <<<"$contents")
+[ -z "$outside" ] || problem "files outside /usr: $outside"
+grep -q '^\./usr/local' <<<"$contents" && problem "files under /usr/local"
+# Debug information stays out of the package.
+dpkg-deb -x "$deb" "$work/root" || fail "the package cannot be unpacked"
+file -b "$work/root/usr/libexec/kelvo/kelvo" | grep -q 'not stripped' && problem "the program is not stripped"
+
+# The launcher of the unpacked tree starts its own program in the player's folder.
+printf '#!/bin/sh\necho "started in $PWD with $*"\n' >"$work/root/usr/libexec/kelvo/kelvo"
+out=$(env -i PATH=/usr/bin:/bin XDG_DATA_HOME="$work/data" "$work/root/usr/bin/kelvo" --demo 2>&1)
+[ "$out" = "started in $work/data/kelvo with --demo" ] || problem "the unpacked launcher printed: $out"
+[ "$(readlink "$work/data/kelvo/Resources")" = "$work/root/usr/share/kelvo/Resources" ] ||
+  problem "the player's folder does not link the package's resources"
+
+[ -z "$problems" ] || fail $'\n'"$problems"
+echo "PASS: the package holds the game under /usr and depends on what it loads"
