@@ -9,8 +9,6 @@
 namespace kelvo {
 namespace {
 
-constexpr int32_t kCellCount = kArenaSize * kArenaSize;
-
 // How far each level looks. `room` caps the cells counted behind a move: a
 // pocket at least that large is as good as open space. `reach` is how many
 // steps ahead the other heads' reach is worked out (0: not at all).
@@ -24,28 +22,35 @@ struct LevelPlay {
 
 constexpr LevelPlay kLevels[3] = {
     {24, 0, false, false, 6},   // easy: short-sighted, careless about heads, makes mistakes
-    {300, 1, true, false, 0},   // normal
-    {900, 24, true, true, 0},   // hard: also cuts the others off
+    {200, 1, true, false, 0},   // normal
+    {500, 16, true, true, 0},   // hard: also cuts the others off
 };
 
-struct Cell {
-  int16_t x, y;
-};
+// The arena with a border of blocked cells around it, as one row-major array:
+// cell (x, y) is at x * kSide + y, so a search needs no bounds checks.
+constexpr int32_t kSide = kArenaSize + 2;
+constexpr int32_t kGridCells = kSide * kSide;
+constexpr int32_t kSteps[4] = {-kSide, kSide, -1, 1};
+
+constexpr int32_t At(int32_t x, int32_t y) { return x * kSide + y; }
 
 struct ComputerState {
   ComputerPlayers players;
-  // A cell was seen by the current search when its mark equals the search's number,
-  // so no search has to clear the grid first.
-  uint32_t seen[kArenaSize + 2][kArenaSize + 2] = {};
+  // 1 where a head cannot go: a trail, or outside the arena. Copied from the
+  // arena before the decisions of a tick, during which nothing moves.
+  uint8_t blocked[kGridCells] = {};
+  // A cell was seen by the current search when its mark equals the search's
+  // number, so no search has to clear the grid first.
+  uint32_t seen[kGridCells] = {};
   uint32_t search = 0;
   // Steps the nearest other head needs to reach a cell, and the lowest player
   // number among those that need that few; valid where reach_mark is reach_search.
-  uint32_t reach_mark[kArenaSize + 2][kArenaSize + 2] = {};
+  uint32_t reach_mark[kGridCells] = {};
   uint32_t reach_search = 0;
-  int16_t reach_steps[kArenaSize + 2][kArenaSize + 2] = {};
-  int8_t reach_owner[kArenaSize + 2][kArenaSize + 2] = {};
-  Cell queue[kCellCount];
-  int16_t depth[kCellCount];
+  int16_t reach_steps[kGridCells] = {};
+  int8_t reach_owner[kGridCells] = {};
+  int32_t queue[kGridCells];
+  int16_t depth[kGridCells];
 };
 
 ComputerState& State() {
@@ -53,9 +58,18 @@ ComputerState& State() {
   return state;
 }
 
-bool Free(int32_t x, int32_t y) {
-  return x >= 1 && x <= kArenaSize && y >= 1 && y <= kArenaSize && Game().Arena[x][y] == 0;
+void CopyArena() {
+  ComputerState& s = State();
+  const GameState& g = Game();
+  std::fill(std::begin(s.blocked), std::end(s.blocked), uint8_t{1});
+  for (int32_t x = 1; x <= kArenaSize; ++x) {
+    const int32_t* __restrict from = &g.Arena[x][1];
+    uint8_t* __restrict to = &s.blocked[At(x, 1)];
+    for (int32_t y = 0; y < kArenaSize; ++y) to[y] = static_cast<uint8_t>(from[y] != 0);
+  }
 }
+
+bool Inside(int32_t x, int32_t y) { return x >= 1 && x <= kArenaSize && y >= 1 && y <= kArenaSize; }
 
 void Offset(int32_t direction, int32_t& dx, int32_t& dy) {
   dx = direction == kLeft ? -1 : direction == kRight ? 1 : 0;
@@ -70,9 +84,9 @@ bool Living(int32_t p) {
 }
 
 // A new search number; the marks are wiped only when the number wraps.
-uint32_t NextSearch(uint32_t& counter, uint32_t (&marks)[kArenaSize + 2][kArenaSize + 2]) {
+uint32_t NextSearch(uint32_t& counter, uint32_t (&marks)[kGridCells]) {
   if (++counter == 0) {
-    for (auto& row : marks) std::fill(std::begin(row), std::end(row), 0u);
+    std::fill(std::begin(marks), std::end(marks), 0u);
     counter = 1;
   }
   return counter;
@@ -87,43 +101,42 @@ void MarkOthersReach(int32_t p, int32_t steps) {
   for (int32_t h = 1; h <= kMaxPlayers; ++h) {
     if (h == p || !Living(h)) continue;
     const PlayerRecord& other = g.Players[h];
-    if (other.x < 1 || other.x > kArenaSize || other.y < 1 || other.y > kArenaSize) continue;
-    s.queue[tail] = {static_cast<int16_t>(other.x), static_cast<int16_t>(other.y)};
+    if (!Inside(other.x, other.y)) continue;
+    const int32_t cell = At(other.x, other.y);
+    s.queue[tail] = cell;
     s.depth[tail++] = 0;
-    s.reach_mark[other.x][other.y] = mark;
-    s.reach_steps[other.x][other.y] = 0;
-    s.reach_owner[other.x][other.y] = static_cast<int8_t>(h);
+    s.reach_mark[cell] = mark;
+    s.reach_steps[cell] = 0;
+    s.reach_owner[cell] = static_cast<int8_t>(h);
   }
   while (head < tail) {
-    const Cell c = s.queue[head];
+    const int32_t cell = s.queue[head];
     const int16_t d = s.depth[head++];
     if (d >= steps) continue;
-    const int8_t owner = s.reach_owner[c.x][c.y];
-    for (int32_t direction : kDirections) {
-      int32_t dx = 0, dy = 0;
-      Offset(direction, dx, dy);
-      const int32_t x = c.x + dx, y = c.y + dy;
-      if (!Free(x, y)) continue;
-      if (s.reach_mark[x][y] == mark) {
+    const int8_t owner = s.reach_owner[cell];
+    for (int32_t step : kSteps) {
+      const int32_t next = cell + step;
+      if (s.blocked[next] != 0) continue;
+      if (s.reach_mark[next] == mark) {
         // Reached as early by a head that moves earlier in the tick.
-        if (s.reach_steps[x][y] == d + 1 && owner < s.reach_owner[x][y]) s.reach_owner[x][y] = owner;
+        if (s.reach_steps[next] == d + 1 && owner < s.reach_owner[next]) s.reach_owner[next] = owner;
         continue;
       }
-      s.reach_mark[x][y] = mark;
-      s.reach_steps[x][y] = static_cast<int16_t>(d + 1);
-      s.reach_owner[x][y] = owner;
-      s.queue[tail] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+      s.reach_mark[next] = mark;
+      s.reach_steps[next] = static_cast<int16_t>(d + 1);
+      s.reach_owner[next] = owner;
+      s.queue[tail] = next;
       s.depth[tail++] = static_cast<int16_t>(d + 1);
     }
   }
 }
 
-// True when another head gets to (x, y), `steps` steps away, before player p does.
-bool OthersFirst(int32_t p, int32_t x, int32_t y, int32_t steps) {
+// True when another head gets to the cell, `steps` steps away, before player p does.
+bool OthersFirst(int32_t p, int32_t cell, int32_t steps) {
   const ComputerState& s = State();
-  if (s.reach_mark[x][y] != s.reach_search) return false;
-  const int32_t theirs = s.reach_steps[x][y];
-  return theirs < steps || (theirs == steps && s.reach_owner[x][y] < p);
+  if (s.reach_mark[cell] != s.reach_search) return false;
+  const int32_t theirs = s.reach_steps[cell];
+  return theirs < steps || (theirs == steps && s.reach_owner[cell] < p);
 }
 
 struct Room {
@@ -132,26 +145,24 @@ struct Room {
 };
 
 // Flood fill from the cell a move leads to, one step away.
-Room MeasureRoom(int32_t p, int32_t x0, int32_t y0, const LevelPlay& play) {
+Room MeasureRoom(int32_t p, int32_t start, const LevelPlay& play) {
   ComputerState& s = State();
   const uint32_t mark = NextSearch(s.search, s.seen);
   Room room;
   int32_t head = 0, tail = 0;
-  s.queue[tail] = {static_cast<int16_t>(x0), static_cast<int16_t>(y0)};
+  s.queue[tail] = start;
   s.depth[tail++] = 1;
-  s.seen[x0][y0] = mark;
+  s.seen[start] = mark;
   while (head < tail && room.cells < play.room) {
-    const Cell c = s.queue[head];
+    const int32_t cell = s.queue[head];
     const int16_t d = s.depth[head++];
     ++room.cells;
-    if (play.claims_territory && !OthersFirst(p, c.x, c.y, d)) ++room.ours;
-    for (int32_t direction : kDirections) {
-      int32_t dx = 0, dy = 0;
-      Offset(direction, dx, dy);
-      const int32_t x = c.x + dx, y = c.y + dy;
-      if (!Free(x, y) || s.seen[x][y] == mark) continue;
-      s.seen[x][y] = mark;
-      s.queue[tail] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    if (play.claims_territory && !OthersFirst(p, cell, d)) ++room.ours;
+    for (int32_t step : kSteps) {
+      const int32_t next = cell + step;
+      if (s.blocked[next] != 0 || s.seen[next] == mark) continue;
+      s.seen[next] = mark;
+      s.queue[tail] = next;
       s.depth[tail++] = static_cast<int16_t>(d + 1);
     }
   }
@@ -188,8 +199,10 @@ const ComputerPlayers& ComputerPlayersView() { return State().players; }
 
 void ResetComputerPlayers() { State().players = ComputerPlayers{}; }
 
-int32_t ChooseComputerDirection(int32_t p) {
-  if (!Living(p)) return p >= 1 && p <= kMaxPlayers ? Game().Players[p].direction : 0;
+namespace {
+
+// The decision for player p on the arena as last copied.
+int32_t Decide(int32_t p) {
   const PlayerRecord& me = Game().Players[p];
   const int32_t level = std::clamp(static_cast<int32_t>(State().players.level[p]), 0, 2);
   const LevelPlay& play = kLevels[level];
@@ -207,20 +220,32 @@ int32_t ChooseComputerDirection(int32_t p) {
   constexpr int64_t kFatal = INT64_MIN / 2;
   int64_t scores[3] = {};
   int32_t survivable = 0;
+  // The last search's start and what it found: a move into the same open
+  // region has the same room, unless the level also weighs who gets there first.
+  Room last;
+  uint32_t last_search = 0;
   for (int32_t i = 0; i < 3; ++i) {
     int32_t dx = 0, dy = 0;
     Offset(moves[i], dx, dy);
     const int32_t x = me.x + dx, y = me.y + dy;
-    if (!Free(x, y)) {
+    if (!Inside(x, y) || State().blocked[At(x, y)] != 0) {
       scores[i] = kFatal;
       continue;
     }
     ++survivable;
-    const Room room = MeasureRoom(p, x, y, play);
+    const int32_t cell = At(x, y);
+    Room room;
+    if (!play.claims_territory && last_search != 0 && State().seen[cell] == last_search) {
+      room = last;
+    } else {
+      room = MeasureRoom(p, cell, play);
+      last = room;
+      last_search = State().search;
+    }
     int64_t score = 4 * static_cast<int64_t>(room.cells) + room.ours;
     // Running into a cell that a head moving earlier in the tick may take
     // first is worth it only when the other ways lead into small pockets.
-    if (play.fears_heads && OthersFirst(p, x, y, 1)) score -= 2 * static_cast<int64_t>(play.room);
+    if (play.fears_heads && OthersFirst(p, cell, 1)) score -= 2 * static_cast<int64_t>(play.room);
     // Going on straight is the quiet choice among equals.
     if (i == 0) score += 1;
     scores[i] = score;
@@ -246,13 +271,24 @@ int32_t ChooseComputerDirection(int32_t p) {
   return me.direction;
 }
 
+}  // namespace
+
+int32_t ChooseComputerDirection(int32_t p) {
+  if (!Living(p)) return p >= 1 && p <= kMaxPlayers ? Game().Players[p].direction : 0;
+  CopyArena();
+  return Decide(p);
+}
+
 void SteerComputerPlayers() {
   const ComputerPlayers& players = State().players;
+  bool copied = false;
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     if (!players.steered[p] || !Living(p)) continue;
     // A person's key for this player counted first; the turn of the tick is used.
     if (Game().Players[p].turned != 0) continue;
-    const int32_t direction = ChooseComputerDirection(p);
+    if (!copied) CopyArena();
+    copied = true;
+    const int32_t direction = Decide(p);
     if (direction == Game().Players[p].direction) continue;
     const std::string& key = KeyFor(p, direction);
     // An empty key name stands for no key at all: nothing to press.
