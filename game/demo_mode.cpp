@@ -34,11 +34,7 @@ bool TookKeyOrClick() {
 
 }  // namespace
 
-void SetDemoMode(bool on) {
-  State().on = on;
-  // A click that led here, such as one of the start-up's, is not the one that ends the demo.
-  if (on) platform::ResetMouseButtons();
-}
+void SetDemoMode(bool on) { State().on = on; }
 
 bool DemoRunning() { return State().on; }
 
