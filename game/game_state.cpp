@@ -15,13 +15,19 @@ GameState& Game() {
   return state;
 }
 
-void SetDefaults() {
+namespace {
+
+void Report(bool with_rows, const char* row) {
+  if (with_rows) revarovid::platform::WriteStatusRow(row);
+}
+
+void FillDefaults(bool with_rows) {
   GameState& g = Game();
-  revarovid::platform::WriteStatusRow("Clearing Arrays");
+  Report(with_rows, "Clearing Arrays");
   for (PlayerRecord& player : g.Players) player = PlayerRecord();
   ClearArena(0);
 
-  revarovid::platform::WriteStatusRow("Setting Players Data");
+  Report(with_rows, "Setting Players Data");
   struct Start {
     const char* name;
     int32_t x, y, direction;
@@ -47,7 +53,7 @@ void SetDefaults() {
   g.PlaySpeed = 50;
   g.RoundNumber = 0;
 
-  revarovid::platform::WriteStatusRow("Adjusting Colors");
+  Report(with_rows, "Adjusting Colors");
   g.PlayerColours[1] = MakeColour(255, 0, 0);
   g.PlayerColours[2] = MakeColour(0, 255, 0);
   g.PlayerColours[3] = MakeColour(0, 0, 255);
@@ -57,7 +63,7 @@ void SetDefaults() {
   g.PlayerColours[7] = MakeColour(0, 0, 123);
   g.PlayerColours[8] = MakeColour(123, 123, 9);
 
-  revarovid::platform::WriteStatusRow("Adjusting Keyboard");
+  Report(with_rows, "Adjusting Keyboard");
   static const char* const kKeys[kPlayerKeyCount] = {
       "UP ARROW", "DOWN ARROW", "RIGHT ARROW", "LEFT ARROW",  // player 1
       "W", "S", "D", "A",                                     // player 2
@@ -66,6 +72,12 @@ void SetDefaults() {
   };
   for (int32_t k = 1; k <= kPlayerKeyCount; ++k) g.PlayerKeys[k] = kKeys[k - 1];
 }
+
+}  // namespace
+
+void SetDefaults() { FillDefaults(true); }
+
+void RestoreDefaults() { FillDefaults(false); }
 
 void ResetScores() {
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {

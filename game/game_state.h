@@ -50,15 +50,15 @@ struct PlayerRecord {
 //   Players[].turned                   play_input (a turn), round_loop (each tick)
 //   Players[].spare3, spare5           options_file (reading), round_loop (put back)
 //   PlayerNames, PlayerKeys,           game_state (SetDefaults), options_file (reading),
-//     CurrentPlayers, PlaySpeed,       the options screen (saving)
+//     CurrentPlayers, PlaySpeed,       options_screen (saving; RestoreDefaults on revert)
 //     SpareOption
 //   PlayerColours                      game_state (SetDefaults)
 //   Arena                              game_state (ClearArena), movement (each step)
 //   PlayersAlive, RoundOver,           game_state (SetDefaults), movement, round_loop
 //     RoundNumber
-//   QuitRequested, LastKey             play_input, round_loop, the main menu,
+//   QuitRequested, LastKey             play_input, round_loop, main_menu, kelvo_program,
 //                                      demo_mode (QuitRequested: a key ends the demo)
-//   LastCommentTime, LastCommented     commentary (and the start-up)
+//   LastCommentTime, LastCommented     commentary, kelvo_program (start-up)
 //   TickStart                          round_loop
 struct GameState {
   PlayerRecord Players[kMaxPlayers + 1];
@@ -89,6 +89,8 @@ struct GameState {
 GameState& Game();
 
 void SetDefaults();
+// The same values without the status rows, for a screen that is showing.
+void RestoreDefaults();
 void ResetScores();
 // With 0 empties every cell, otherwise exactly the cells of that player.
 void ClearArena(int32_t player);

@@ -166,6 +166,12 @@ void StartWindowInput() {
   s.active = true;
 }
 
+void QueuePointerPosition() {
+  int32_t x = 0, y = 0;
+  display::CursorPosition(x, y);
+  PostInputMessage(kMsgMouseMove, 0, PointParam(x, y));
+}
+
 void ResetInputState() { State() = InputState{}; }
 
 int16_t AsyncKeyState(uint32_t virtual_key) {

@@ -19,6 +19,10 @@ bool CollectInput(uint32_t wait_ms);
 uint32_t VirtualKeyOf(const display::InputEvent& event);
 // A window that opens starts shown and active, whatever the last one was told.
 void StartWindowInput();
+// Queues one mouse move at the pointer's position, as the window system sends
+// to a window that appears under the pointer: a program that waits for a
+// message right after showing its window is not left waiting.
+void QueuePointerPosition();
 // Forgets which keys are down, too: for test backends that start afresh.
 void ResetInputState();
 

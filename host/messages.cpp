@@ -286,6 +286,7 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
       s.displayed = window;
       StartWindowInput();
       MarkChanged(w->surface, PixelArea{0, 0, w->width, w->height});
+      QueuePointerPosition();
     }
   }
   if (show == w->visible) return;

@@ -85,6 +85,8 @@ char GreekLetter(char name) {
 
 }  // namespace
 
+std::string KeyTableName(int32_t code) { return TableName(code); }
+
 std::string KeyName(int32_t code) {
   std::string name = TableName(code);
   // Exactly 1 is Caps Lock toggled on with the key released; while the key is

@@ -6,6 +6,9 @@
 namespace revarovid::platform {
 
 std::string KeyName(int32_t code);
+// The code's name as the key-name table writes it (upper case), whatever Caps
+// Lock and the input language; empty for codes without a name.
+std::string KeyTableName(int32_t code);
 std::string WaitKey();
 std::string PollKey();
 int32_t KeyMessageArrived();
