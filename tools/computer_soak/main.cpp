@@ -77,7 +77,8 @@ bool OpenGame(const std::string& pictures) {
 
 // Keys of people at random times ahead; the winner's key wait takes the next one.
 void TopUpPersonKeys(std::mt19937& random) {
-  if (headless::PendingInput() >= kKeysTopUp / 2) return;
+  // Each press is two events, a key-down and a key-up.
+  if (headless::PendingInput() >= kKeysTopUp) return;
   std::uniform_int_distribution<uint32_t> when(1, kKeysSpreadMs);
   std::uniform_int_distribution<size_t> which(0, std::size(kPersonKeys) - 1);
   for (int32_t i = 0; i < kKeysTopUp; ++i) headless::PressKey(headless::Now() + when(random), kPersonKeys[which(random)]);
@@ -153,10 +154,13 @@ int main(int argc, char** argv) {
       while (!Game().RoundOver && !Game().QuitRequested && t < kMaxTicksPerRound) {
         kelvo::PlayTick();
         ++t;
-        if (t % 256 == 0) TopUpPersonKeys(random);
+        TopUpPersonKeys(random);
       }
       if (!Game().RoundOver || Game().QuitRequested) {
-        std::fprintf(stderr, "round %d did not end after %d ticks\n", round + 1, t);
+        std::fprintf(stderr, "round %d did not end after %d ticks (over %d, quit %d, last key \"%s\", input ended %d)\n",
+                     round + 1, t, Game().RoundOver, Game().QuitRequested, Game().LastKey.c_str(),
+                     rp::InputHasEnded());
+        std::fprintf(stderr, "clock %u, scripted events pending %zu\n", headless::Now(), headless::PendingInput());
         return 1;
       }
       all_ticks += t;
