@@ -5,6 +5,7 @@
 #include "host/headless/script.h"
 #include "host/surface.h"
 #include "tests/support/test_window.h"
+#include "toolkit/platform/keyboard_mouse.h"
 
 namespace rp = revarovid::platform;
 
@@ -18,11 +19,33 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     g_exhausted = 0;
     ASSERT_TRUE(test_support::OpenFreshWindow({.on_exhausted = CountExhausted}));
+    // The pointer move a window gets when it appears: the tests count what follows it.
+    host::Message first;
+    ASSERT_TRUE(host::PeekMessage(first, host::kNoWindow, true));
+    ASSERT_EQ(first.message, host::kMsgMouseMove);
+    rp::ResetMouseButtons();
   }
   void Fill(int32_t x1, int32_t y1, int32_t x2, int32_t y2, host::Pixel colour) {
     host::FillRectangle(rp::MainWindowSurface(), x1, y1, x2, y2, colour);
   }
 };
+
+TEST(MainWindowShownTest, AppearingUnderThePointerQueuesOneMoveThere) {
+  headless::Reset();
+  headless::SetExhaustedHandler(CountExhausted);
+  rp::ResetMainWindow();
+  rp::MoveCursor(300, 200);
+  ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  host::Message first;
+  ASSERT_TRUE(host::PeekMessage(first, host::kNoWindow, false));
+  EXPECT_EQ(first.message, host::kMsgMouseMove);
+  EXPECT_EQ(first.lparam, 300 | (200 << 16));
+  // A wait for the mouse right after the window shows takes it instead of
+  // waiting for input that may never come.
+  g_exhausted = 0;
+  EXPECT_EQ(rp::MouseButtonEvent(1), rp::kCursorOverWindow);
+  EXPECT_EQ(g_exhausted, 0);
+}
 
 TEST_F(MainWindowTest, CoversTheScreenPlusOneBorder) {
   EXPECT_EQ(rp::WindowWidth(), 1025);
@@ -269,6 +292,7 @@ TEST_F(MainWindowTest, DelayAdvancesTheClockAndTicksWrap) {
 TEST_F(MainWindowTest, KeysScriptedAcrossTheWrapArriveInOrder) {
   headless::Reset(1024, 768, 0xFFFFFFFEu);
   ASSERT_TRUE(rp::OpenMainWindow("KelvoGame", 0, 0, 0));
+  rp::PumpMessages(1);  // the window's own pointer move
   headless::PressKey(headless::Now() + 10, 'B');
   headless::PressKey(headless::Now() + 5, 'A');
   rp::PumpMessages(1);
