@@ -36,6 +36,7 @@ constexpr int32_t kSpeed = 10;
 constexpr int32_t kMaxTicksPerRound = 40000;  // 19,600 cells: every round ends far sooner
 constexpr int32_t kKeysTopUp = 40;            // person keys scheduled when fewer are pending
 constexpr uint32_t kKeysSpreadMs = 30000;
+constexpr int32_t kProgressEvery = 500;
 
 // The players' default keys and a few that turn nobody; never Escape or Pause.
 constexpr uint32_t kPersonKeys[] = {0x26, 0x28, 0x27, 0x25, 'W', 'S', 'D', 'A', 'U', 'J',
@@ -173,6 +174,11 @@ int main(int argc, char** argv) {
         ++wins[winner];
       } else {
         ++no_winner;
+      }
+      if ((round + 1) % kProgressEvery == 0) {
+        std::printf("after %d rounds: wins %d/%d/%d/%d, no winner %d, memory %ld kB\n", round + 1, wins[1], wins[2],
+                    wins[3], wins[4], no_winner, ResidentKilobytes());
+        std::fflush(stdout);
       }
     }
     const long memory_end = ResidentKilobytes();
