@@ -131,7 +131,7 @@ struct BenchFiles {
     }
     if (!host::WriteJpegFile("bench.jpg", pixels.data(), kWidth, kHeight, 90)) std::abort();
     headless::Reset(1024, 768);
-    pic::ResetPictures();
+    pic::ResetPictureStore();
   }
   ~BenchFiles() {
     std::error_code ignored;

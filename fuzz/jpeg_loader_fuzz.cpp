@@ -1,11 +1,13 @@
-// Loads each input as a JPEG file into the store and tiles it over the window.
-#include <stdlib.h>
-#include <unistd.h>
-
+// Loads each input as JPEG bytes into a store kept from input to input and
+// tiles it over a window kept open throughout. Checks: the picture is
+// registered with the size the scan found, and nothing is written outside
+// the cells that size covers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 
+#include "fuzz/picture_ring.h"
 #include "host/headless/script.h"
 #include "toolkit/pictures/jpeg_loader.h"
 #include "toolkit/pictures/picture_store.h"
@@ -14,27 +16,43 @@
 
 namespace pic = revarovid::pictures;
 namespace rp = revarovid::platform;
+using fuzz_support::CellRing;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/jpeg_loader_fuzz_XXXXXX";
-  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) abort();
+  headless::Reset(320, 200);
+  rp::ResetMainWindow();
+  rp::ResetDrawing();
+  if (!rp::OpenMainWindow("Fuzz", 320, 200, 0)) std::abort();
+  pic::ResetPictureStore();
+  pic::ResetJpegLoader();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* file = std::fopen("fuzz.jpg", "wb");
-  if (file == nullptr) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
-  headless::Reset(320, 200);
-  rp::ResetMainWindow();
-  rp::ResetDrawing();
-  if (!rp::OpenMainWindow("Fuzz", 320, 200, 0)) return 0;
-  if (pic::PictureCount() >= pic::kMaxPictures) pic::ResetPictures();
+  fuzz_support::MakeRoomInTable();
   const int32_t spread = size > 20 ? data[size - 3] : 0;
-  pic::SetLoadPosition(spread * 9 - 100, spread * 5 - 100);
-  pic::LoadJpegPicture("fuzz.jpg");
-  pic::TileJpeg("fuzz.jpg");
-  rp::CloseMainWindow();
+  const int32_t load_x = spread * 9 - 100;
+  const int32_t load_y = spread * 5 - 100;
+  pic::SetLoadPosition(load_x, load_y);
+  // The size the load will use: this scan's, or the last one's when it finds none.
+  pic::ScanJpegSize(data, size);
+  const int32_t width = pic::JpegWidth();
+  const int32_t height = pic::JpegHeight();
+  const CellRing cover{int64_t{load_x} + 1, int64_t{load_y} + 1, int64_t{load_x} + std::max(width, 0),
+                       int64_t{load_y} + std::max(height, 0)};
+  fuzz_support::PaintRing(cover);
+  const int32_t count = pic::PictureCount();
+
+  pic::LoadJpegPictureBytes("fuzz", data, size);
+
+  if (pic::JpegWidth() != width || pic::JpegHeight() != height) __builtin_trap();
+  if (!fuzz_support::RingIntact(cover)) __builtin_trap();
+  if (pic::PictureCount() != count + 1 ||
+      !fuzz_support::RegisteredLast("fuzz", fuzz_support::SaturatedSum(load_x, 1), fuzz_support::SaturatedSum(load_y, 1),
+                                    fuzz_support::SaturatedSum(load_x, width),
+                                    fuzz_support::SaturatedSum(load_y, height))) {
+    __builtin_trap();
+  }
+  pic::TileJpegBytes(data, size);
   return 0;
 }

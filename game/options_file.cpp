@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
+#include "host/file_bytes.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
 #include "host/message_box.h"
@@ -94,29 +97,23 @@ bool ParseNumber(const std::string& row, int32_t& value) {
   return true;
 }
 
-// Reads one row without its row end (LF, or CR LF); false at the end of the file.
-bool ReadRow(FILE* file, std::string& row) {
+// Takes the row starting at at without its row end (LF, or CR LF) and moves
+// at past it; false at the end of the bytes.
+bool TakeRow(const std::vector<uint8_t>& bytes, size_t& at, std::string& row) {
   row.clear();
-  size_t length = 0;
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
-    if (row.size() < kMaxRowBytes) row.push_back(static_cast<char>(c));
-    ++length;
-  }
-  if (c == EOF && length == 0) return false;
+  if (at >= bytes.size()) return false;
+  const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+  const auto end = std::find(first, bytes.end(), uint8_t{'\n'});
+  const size_t length = static_cast<size_t>(end - first);
+  row.assign(first, first + static_cast<std::ptrdiff_t>(std::min(length, kMaxRowBytes)));
+  at += length + 1;
   if (length == row.size() && !row.empty() && row.back() == '\r') row.pop_back();
   return true;
 }
 
-FILE* OpenRegularFile(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+bool IsRegularFile(const std::string& path) {
   struct stat info;
-  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  return file;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string BaseName(const std::string& path) {
@@ -178,24 +175,27 @@ void WriteOptionsFile() {
 
 void ReadOptionsFile() {
   const std::string path = host::ResolvePathIgnoringCase(kOptionsFileName);
-  FILE* file = OpenRegularFile(path);
-  if (file == nullptr) {
+  std::vector<uint8_t> bytes;
+  if (!host::ReadFileBytes(path, bytes)) {
+    // A file that is there but cannot be read is kept aside, not written over.
+    if (IsRegularFile(path)) {
+      ReportUnreadableRow(path, 1);
+      return;
+    }
     Warn("Could not open options.ini! Continuing with default options and creating a new one.. ");
     WriteOptionsFile();
     return;
   }
   std::array<std::string, kOptionRowCount> raw;
   int32_t rows_read = 0;
-  while (rows_read < kOptionRowCount && ReadRow(file, raw[rows_read])) ++rows_read;
-  const bool read_failed = std::ferror(file) != 0;
-  std::fclose(file);
+  size_t at = 0;
+  while (rows_read < kOptionRowCount && TakeRow(bytes, at, raw[rows_read])) ++rows_read;
 
   // Nothing is taken over unless every row can be read.
   const OptionTable rows = OptionRows();
   std::array<int32_t, kOptionRowCount> numbers{};
   for (int32_t i = 0; i < kOptionRowCount; ++i) {
-    const bool missing = i >= rows_read || (read_failed && i == rows_read - 1);
-    if (missing || (rows[i].kind != RowKind::kText && !ParseNumber(raw[i], numbers[i]))) {
+    if (i >= rows_read || (rows[i].kind != RowKind::kText && !ParseNumber(raw[i], numbers[i]))) {
       ReportUnreadableRow(path, i + 1);
       return;
     }

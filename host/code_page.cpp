@@ -72,6 +72,42 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::string Utf8ToCp1253(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t k = 0;
+  while (k < text.size()) {
+    const uint8_t lead = static_cast<uint8_t>(text[k]);
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = length != 0 && k + length <= text.size();
+    for (size_t i = 1; valid && i < length; ++i) {
+      const uint8_t next = static_cast<uint8_t>(text[k + i]);
+      valid = (next & 0xC0) == 0x80;
+      cp = cp << 6 | (next & 0x3F);
+    }
+    if (!valid) {
+      out += '?';
+      ++k;
+      continue;
+    }
+    k += length;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    char byte = '?';
+    for (int b = 0x80; b < 256 && cp != kReplacementCharacter; ++b) {
+      if (Cp1253ToCodePoint(static_cast<uint8_t>(b)) == cp) {
+        byte = static_cast<char>(b);
+        break;
+      }
+    }
+    out += byte;
+  }
+  return out;
+}
+
 std::string Cp1253ToUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size() * 2);

@@ -14,4 +14,8 @@ char32_t Cp1253ToCodePoint(uint8_t byte);
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t code_point);
 
+// A UTF-8 text in Windows-1253 bytes: a character the code page lacks, or a
+// byte that is not UTF-8, becomes "?".
+std::string Utf8ToCp1253(const std::string& text);
+
 }  // namespace host

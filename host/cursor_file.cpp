@@ -1,15 +1,13 @@
 #include "host/cursor_file.h"
 
 #include <png.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "host/file_paths.h"
+#include "host/file_bytes.h"
 
 namespace host {
 namespace {
@@ -199,19 +197,8 @@ bool DecodeCursorFile(const uint8_t* data, size_t size, CursorImage& image) {
 
 bool ReadCursorFile(const std::string& path, CursorImage& image) {
   image = CursorImage();
-  const std::string found = ResolvePathIgnoringCase(path);
-  FILE* file = std::fopen(found.c_str(), "rb");
-  if (file == nullptr) return false;
-  struct stat info;
   std::vector<uint8_t> bytes;
-  bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-            static_cast<uint64_t>(info.st_size) <= kMaxCursorFileBytes;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  }
-  std::fclose(file);
-  return ok && DecodeCursorFile(bytes.data(), bytes.size(), image);
+  return ReadFileBytes(path, bytes, kMaxCursorFileBytes) && DecodeCursorFile(bytes.data(), bytes.size(), image);
 }
 
 }  // namespace host

@@ -9,7 +9,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "host/file_paths.h"
+#include "host/file_bytes.h"
 #include "host/jpeg_error_jump.h"
 
 namespace host {
@@ -86,18 +86,6 @@ bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
   return true;
 }
 
-bool ReadWholeFile(const std::string& file_name, std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(ResolvePathIgnoringCase(file_name).c_str(), "rb");
-  if (file == nullptr) return false;
-  bytes.clear();
-  uint8_t chunk[65536];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
-}
-
 struct SurfaceTarget {
   SurfaceHandle surface = kNoSurface;
 };
@@ -135,22 +123,27 @@ uint8_t* PrepareRgb(void* context, int32_t width, int32_t height, size_t& pitch)
 
 }  // namespace
 
-SurfaceHandle LoadJPEG(const std::string& file_name) {
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(file_name, bytes)) return kNoSurface;
+SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
+  if (data == nullptr || size == 0) return kNoSurface;
   SurfaceTarget target;
   const RowTarget rows{JCS_EXT_RGBX, PrepareSurface, ClearFillerBytes, &target};
-  if (!DecodeBytes(bytes.data(), bytes.size(), rows)) {
+  if (!DecodeBytes(data, size, rows)) {
     if (target.surface != kNoSurface) DeleteSurface(target.surface);
     return kNoSurface;
   }
   return target.surface;
 }
 
+SurfaceHandle LoadJPEG(const std::string& file_name) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(file_name, bytes)) return kNoSurface;
+  return DecodeJpegBytes(bytes.data(), bytes.size());
+}
+
 bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
                     int32_t& height) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(file_name, bytes)) return false;
+  if (!ReadFileBytes(file_name, bytes) || bytes.empty()) return false;
   RgbTarget target{&rgb};
   const RowTarget rows{JCS_RGB, PrepareRgb, nullptr, &target};
   if (!DecodeBytes(bytes.data(), bytes.size(), rows)) return false;

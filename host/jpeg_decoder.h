@@ -2,6 +2,7 @@
 // JPEG decoding: the host's counterpart of the JPEG library the toolkit loads
 // pictures through. Corrupt, truncated or missing files give no surface; the
 // process is never stopped by a bad file.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ constexpr int64_t kMaxJpegPixels = int64_t{1} << 26;
 // letter case ignored. kNoSurface when the file cannot be opened or decoded.
 // The caller deletes the surface.
 SurfaceHandle LoadJPEG(const std::string& file_name);
+
+// The same for a file held in memory; never reads outside data[0, size).
+SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size);
 
 // Decodes the file into packed 8-bit red, green, blue triples, top row first;
 // false when it cannot be opened or decoded.

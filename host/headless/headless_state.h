@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/file_chooser.h"
+#include "host/launch.h"
 #include "host/headless/script.h"
 
 namespace headless {
@@ -54,6 +56,9 @@ struct HeadlessState {
   // The clock follows the machine's monotonic clock and waits really wait.
   bool real_clock = false;
   PresentObserver present_observer = nullptr;
+  std::vector<host::Launch> launches;
+  std::deque<host::FileChoice> chooser_answers;
+  std::vector<std::string> chooser_titles;  // UTF-8
 };
 
 HeadlessState& State();

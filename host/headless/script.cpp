@@ -171,6 +171,11 @@ bool SaveScreenshot(const std::string& path) {
 }
 
 host::CursorKind CursorKind() { return State().cursor_kind; }
+const std::vector<host::Launch>& Launches() { return State().launches; }
+void AnswerFileChooser(host::ChooserOutcome outcome, const std::string& path) {
+  State().chooser_answers.push_back(host::FileChoice{outcome, path});
+}
+const std::vector<std::string>& FileChooserTitles() { return State().chooser_titles; }
 const host::CursorImage& CursorImage() { return State().cursor_image; }
 void SetExhaustedHandler(ExhaustedHandler handler) { State().exhausted = handler; }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/file_chooser.h"
+#include "host/launch.h"
 
 namespace headless {
 
@@ -93,6 +95,14 @@ host::Pixel WindowPixel(int32_t x, int32_t y);
 // A PNG of the window surface; false on failure.
 bool SaveScreenshot(const std::string& path);
 host::CursorKind CursorKind();
+// Every program start, folder opening and power operation asked for, in
+// order; none of them is carried out.
+const std::vector<host::Launch>& Launches();
+// Answers the next file choosers in order: a path (UTF-8) chosen, a cancel or
+// a chooser that failed. A chooser without an answer queued fails the test.
+void AnswerFileChooser(host::ChooserOutcome outcome, const std::string& path = "");
+// The titles (UTF-8) of the file choosers shown.
+const std::vector<std::string>& FileChooserTitles();
 const host::CursorImage& CursorImage();
 
 // What happens when the program waits for input and the script holds nothing

@@ -84,8 +84,8 @@ class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test_support::OpenFreshWindow({.name = "KelvoAssets"}));
-    pics::ResetPictures();
-    pics::ClearTransparentColour();
+    pics::ResetPictureStore();
+    pics::ResetPictureDrawing();
     ASSERT_TRUE(scratch_.Make("kelvo_assets"));
     folder_ = scratch_.Path();
   }

@@ -24,7 +24,7 @@ namespace {
 
 TEST(SkinLoading, TheGamesSkinLoadsWholeWithEveryPieceInCellsOfItsOwn) {
   ASSERT_TRUE(test_support::OpenFreshWindow({.name = "KelvoSkin"}));
-  pics::ResetPictures();
+  pics::ResetPictureStore();
   test_support::ScratchFolder scratch;
   ASSERT_TRUE(scratch.Make("kelvo_skin_loading"));
   std::string error;

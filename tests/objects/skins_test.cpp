@@ -132,7 +132,7 @@ TEST_F(SkinsTest, LoadsEveryPieceUnderItsNameFromTheTopLeft) {
   EXPECT_EQ(pic::PictureInfo("btnl2", "x"), 2 + VariedSize(1).width + 1);
   EXPECT_EQ(pic::PictureCount(), ro::kSkinPieceCount);
   EXPECT_EQ(pic::GetTransparentColour(), rp::MakeColour(123, 123, 0));
-  EXPECT_TRUE(pic::PictureDrawingState().transparency_on);
+  EXPECT_TRUE(pic::PictureDrawingView().transparency_on);
   EXPECT_EQ(ro::ResourceDirectory(), resources_ + "/");
 }
 

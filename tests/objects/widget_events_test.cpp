@@ -56,8 +56,8 @@ class WidgetEventsTest : public ::testing::Test {
     folder_ = std::make_unique<test_support::ScratchFolder>();
     ASSERT_TRUE(folder_->Make("widget_events_test"));
     ASSERT_TRUE(test_support::OpenFreshWindow());
-    pic::ResetPictures();
-    pic::ClearTransparentColour();
+    pic::ResetPictureStore();
+    pic::ResetPictureDrawing();
     std::string error;
     ASSERT_TRUE(kelvo::assets::WriteGameFiles(folder_->Path().string(), error)) << error;
   }

@@ -362,4 +362,47 @@ TEST_F(ApsReaderTest, FileCutAtAnyByte) {
   }
 }
 
+// Loading bytes and loading a file of the same bytes leave the same cells,
+// table, values and messages behind.
+TEST_F(ApsReaderTest, BytesLoadLikeTheFile) {
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"aps1", kWorkedExample},
+      {"aps", "*=aps*[BK(0,0,255)][LENGTH(4)][WIDTH(3)][C(1,2,3)][P(2,2)][P(-1,1)]}"},
+      {"aps2", "*=aps2*[LENGTH(5)][WIDTH(5)]&c0,255,0i\x01\x01,\x02p3,3}"},
+      {"invalid id", "*=aps3*[LENGTH(2)][WIDTH(2)]&p1,1}"},
+      {"quiet lead-in", "}*=aps1*"},
+      {"no id", ""},
+      {"cut", kWorkedExample.substr(0, 40)},
+      {"ctrl-z", "*=aps1*[LENGTH(3)][WIDTH(2)]&p1,1\x1ap2,2}"},
+  };
+  for (const auto& c : cases) {
+    const auto load = [&](bool from_file) {
+      test_support::ResetPictureCells(kUntouched);
+      headless::ClearMessageBoxes();
+      pic::SetPenColour(kOldPen);
+      pic::SetLoadPosition(100, 50);
+      if (from_file) {
+        Load("same", c.bytes);
+      } else {
+        pic::LoadApsPictureBytes("same", reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+      }
+      return test_support::CaptureLoadOutcome();
+    };
+    const test_support::LoadOutcome from_file = load(true);
+    EXPECT_EQ(from_file.descriptors.size(), 1u) << c.label;
+    EXPECT_TRUE(load(false) == from_file) << c.label;
+  }
+  // The invalid id is reported under the file name the bytes stand for.
+  test_support::ResetPictureCells(kUntouched);
+  headless::ClearMessageBoxes();
+  pic::LoadApsPictureBytes("named", reinterpret_cast<const uint8_t*>("*=x*"), 4);
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].text, "Could not open file named.aps,it contains an invalid id");
+  pic::LoadApsPictureBytes("nothing", nullptr, 0);
+  EXPECT_EQ(LastDescriptor(), "Picture(nothing,0,0,0,0)");
+}
+
 }  // namespace

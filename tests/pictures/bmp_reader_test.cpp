@@ -68,6 +68,7 @@ class BmpReaderTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset(1024, 768);
     test_support::ResetPictureCells(kUntouched);
+    pic::ResetBmpReader();
     ASSERT_TRUE(scratch_.Make("bmp_reader_test"));
     folder_ = scratch_.Path();
   }
@@ -289,6 +290,55 @@ TEST_F(BmpReaderTest, BufferAccessOutsideIsHarmless) {
   EXPECT_EQ(pic::GetBmpPixel(0, 1), 0u);
   EXPECT_EQ(pic::GetBmpPixel(1, 770), 0u);
   EXPECT_EQ(pic::GetBmpPixel(1, 1), 6u);
+}
+
+// Loading bytes and loading a file of the same bytes leave the same cells,
+// table, values, messages and buffer behind.
+TEST_F(BmpReaderTest, BytesLoadLikeTheFile) {
+  const std::vector<std::vector<Rgb>> rows = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+  const std::string whole = BmpFile(3, 2, 24, 0, PixelRows(rows));
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"24 bit", whole},
+      {"cut short", whole.substr(0, 60)},
+      {"header cut", whole.substr(0, 20)},
+      {"empty", ""},
+      {"compressed 8 bit", BmpFile(2, 2, 8, 1, std::string(16, '\x22'))},
+      {"very large", BmpFile(3000, 2, 24, 0, "")},
+      {"32 bit", BmpFile(2, 2, 32, 0, std::string(16, '\x22'))},
+  };
+  // The buffer's first two columns, where these pictures go.
+  const auto buffer = [] {
+    std::vector<pic::Colour> cells;
+    for (int32_t x = 1; x <= 2; ++x) {
+      for (int32_t y = 1; y <= pic::kBmpMaxHeight; ++y) cells.push_back(pic::GetBmpPixel(x, y));
+    }
+    return cells;
+  };
+  for (const auto& c : cases) {
+    const auto load = [&](bool from_file) {
+      test_support::ResetPictureCells(kUntouched);
+      pic::ResetBmpReader();
+      headless::ClearMessageBoxes();
+      pic::SetLoadPosition(100, 50);
+      const std::string base = (folder_ / "same").string();
+      if (from_file) {
+        Write("same.bmp", c.bytes);
+        pic::LoadBmpPicture(base);
+      } else {
+        pic::LoadBmpPictureBytes(base, reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+      }
+    };
+    load(true);
+    const test_support::LoadOutcome from_file = test_support::CaptureLoadOutcome();
+    const std::vector<pic::Colour> buffer_from_file = buffer();
+    EXPECT_EQ(from_file.descriptors.size(), 1u) << c.label;
+    load(false);
+    EXPECT_TRUE(test_support::CaptureLoadOutcome() == from_file) << c.label;
+    EXPECT_EQ(buffer(), buffer_from_file) << c.label;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "tests/support/test_window.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
+#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 
 namespace pic = revarovid::pictures;
@@ -72,6 +74,7 @@ class JpegLoaderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(test_support::OpenFreshWindow({.name = "JpegTest", .width = 800, .height = 600}));
     test_support::ResetPictureCells(kUntouched);
+    pic::ResetJpegLoader();
     ASSERT_TRUE(folder_.Make("jpeg_loader_test"));
     old_directory_ = std::filesystem::current_path();
   }
@@ -331,6 +334,57 @@ TEST_F(JpegLoaderTest, TilingWithNoSizeDrawsNothingAndEnds) {
   for (int y = 0; y < 600; y += 10) {
     for (int x = 0; x < 800; x += 10) ASSERT_EQ(headless::WindowPixel(x, y), 0u);
   }
+}
+
+// Loading bytes and loading a file of the same bytes leave the same cells,
+// table and size behind; so does tiling them.
+TEST_F(JpegLoaderTest, BytesLoadLikeTheFile) {
+  const std::string quadrants = ReadBytes(kFixtures + "/quadrants.jpg");
+  ASSERT_GT(quadrants.size(), 100u);
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"baseline", quadrants},
+      {"progressive", ReadBytes(kFixtures + "/quadrants_progressive.jpg")},
+      {"grey", ReadBytes(kFixtures + "/grey_9x7.jpg")},
+      {"cut", quadrants.substr(0, quadrants.size() / 2)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    const auto load = [&](bool from_file) {
+      test_support::ResetPictureCells(kUntouched);
+      ScanSize(5, 4);
+      pic::SetLoadPosition(100, 50);
+      if (from_file) {
+        pic::LoadJpegPicture(Write("same.jpg", c.bytes));
+      } else {
+        pic::LoadJpegPictureBytes(Path("same"), reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+      }
+      return test_support::CaptureLoadOutcome();
+    };
+    const test_support::LoadOutcome from_file = load(true);
+    const int32_t width = pic::JpegWidth();
+    ASSERT_EQ(from_file.descriptors.size(), 1u) << c.label;
+    EXPECT_EQ(from_file.descriptors[0].rfind("Picture(" + Path("same") + ",", 0), 0u) << c.label;
+    EXPECT_TRUE(load(false) == from_file) << c.label;
+    EXPECT_EQ(pic::JpegWidth(), width) << c.label;
+  }
+  const auto tile = [&](bool from_file) {
+    rp::ClearWindow();
+    ScanSize(5, 4);
+    if (from_file) {
+      pic::TileJpeg(Write("same.jpg", quadrants));
+    } else {
+      pic::TileJpegBytes(reinterpret_cast<const uint8_t*>(quadrants.data()), quadrants.size());
+    }
+    const host::SurfaceHandle window = rp::MainWindowSurface();
+    const host::Pixel* pixels = host::SurfacePixels(window);
+    return std::vector<host::Pixel>(pixels, pixels + host::SurfaceWidth(window) * host::SurfaceHeight(window));
+  };
+  const std::vector<host::Pixel> tiled = tile(true);
+  EXPECT_NE(std::count(tiled.begin(), tiled.end(), host::Pixel{0}), static_cast<std::ptrdiff_t>(tiled.size()));
+  EXPECT_TRUE(tile(false) == tiled);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class LoadPictureTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(test_support::OpenFreshWindow({.name = "LoadTest", .width = 800, .height = 600}));
     test_support::ResetPictureCells(0);
-    pic::PictureDrawingState() = pic::DrawingState{};
+    pic::ResetPictureDrawing();
     ASSERT_TRUE(directory_.Make("load_picture_test"));
     ASSERT_TRUE(directory_.Enter());
   }

@@ -35,7 +35,7 @@ class PictureDrawingTest : public ::testing::Test {
     ASSERT_EQ(rp::WindowHeight(), 600);
     test_support::ResetPictureCells(0);
     pic::EndBackBuffer();
-    pic::PictureDrawingState() = pic::DrawingState{};
+    pic::ResetPictureDrawing();
     FillWindow(kGround);
   }
   void TearDown() override { pic::EndBackBuffer(); }

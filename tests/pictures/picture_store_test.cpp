@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/headless/script.h"
 #include "tests/support/picture_cells.h"
@@ -41,7 +43,7 @@ TEST_F(PictureStoreTest, CellsOfOneColumnAreAdjacent) {
   pic::SetPictureCell(1, 2, 12);
   pic::SetPictureCell(2, 1, 21);
   pic::SetPictureCell(2048, 1224, 99);
-  const auto& memory = pic::Store().memory;
+  const auto& memory = pic::PictureStoreView().memory;
   EXPECT_EQ(memory[0], 11u);
   EXPECT_EQ(memory[1], 12u);
   EXPECT_EQ(memory[1224], 21u);
@@ -399,8 +401,72 @@ TEST_F(PictureStoreTest, ResetClearsColumnsUpTo512Only) {
   EXPECT_EQ(pic::CurrentY2(), 0);
   for (int32_t i = 1; i <= 8; ++i) EXPECT_EQ(pic::GetStoreValue(i), 0) << i;
   EXPECT_EQ(pic::SelectPicture("gone"), 0);
-  EXPECT_EQ(pic::Store().table[1].name, "");
-  EXPECT_EQ(pic::Store().table[1].descriptor, "");
+  EXPECT_EQ(pic::PictureStoreView().table[1].name, "");
+  EXPECT_EQ(pic::PictureStoreView().table[1].descriptor, "");
+}
+
+TEST_F(PictureStoreTest, StoreResetForgetsEverythingAndTableResetKeepsTheCells) {
+  pic::FillPictureCells(1, 1, 2048, 1224, 0x123456);
+  pic::SetLoadPosition(5, 6);
+  pic::SetLastWidth(3);
+  pic::SetPenColour(7);
+  LoadLikeAps("kept", 3, 3);
+  pic::ParseDescriptor("A(1,2)");
+
+  pic::ResetPictureTable();
+  EXPECT_EQ(pic::PictureCount(), 0);
+  EXPECT_EQ(pic::GetLoadX(), 0);
+  EXPECT_EQ(pic::LastWidth(), 0);
+  EXPECT_EQ(pic::GetPictureCell(1, 1), 0x123456u);
+  EXPECT_EQ(pic::GetPictureCell(6, 7), CellColour(1, 1));
+
+  pic::ResetPictureStore();
+  const auto& memory = pic::PictureStoreView().memory;
+  EXPECT_EQ(std::count(memory.begin(), memory.end(), 0u), static_cast<std::ptrdiff_t>(memory.size()));
+  EXPECT_EQ(pic::PenColour(), 0u);
+  EXPECT_EQ(pic::DescriptorField(1), "");
+  EXPECT_EQ(pic::DescriptorNumber(2), 0);
+  EXPECT_EQ(pic::PictureCount(), 0);
+}
+
+// A 5 x 3 block put with the column and the row copies, at places inside the
+// grid and across each of its edges: the cells inside get the block, no other
+// cell changes.
+TEST_F(PictureStoreTest, BlockCopiesAreClippedToTheGrid) {
+  constexpr int32_t kW = 5, kH = 3;
+  std::vector<pic::Colour> by_rows(kW * kH), by_columns(kW * kH);
+  for (int32_t c = 0; c < kW; ++c) {
+    for (int32_t r = 0; r < kH; ++r) {
+      by_rows[r * kW + c] = by_columns[c * kH + r] = static_cast<pic::Colour>(0x10000 + c * 256 + r);
+    }
+  }
+  const struct {
+    int64_t x, y;
+  } places[] = {{1, 1}, {100, 200}, {-2, -1}, {0, 5}, {2046, 1223}, {2048, 1224}, {2049, 1}, {1, 1225},
+                {INT32_MIN, 1}, {int64_t{INT32_MAX} + 10, 1}};
+  for (const auto& p : places) {
+    for (const bool rows : {true, false}) {
+      test_support::ResetPictureCells(test_support::kUntouched);
+      if (rows) {
+        pic::SetPictureCellsFromRows(p.x, p.y, by_rows.data(), kW, kW, kH);
+      } else {
+        for (int32_t c = 0; c < kW; ++c) pic::SetPictureColumn(p.x + c, p.y, by_columns.data() + c * kH, kH);
+      }
+      for (int32_t c = 0; c < kW; ++c) {
+        for (int32_t r = 0; r < kH; ++r) {
+          if (!pic::InPictureMemory(p.x + c, p.y + r)) continue;
+          EXPECT_EQ(pic::GetPictureCell(p.x + c, p.y + r), by_rows[r * kW + c]) << p.x << "," << p.y << " " << rows;
+        }
+      }
+      const int64_t x1 = std::max<int64_t>(p.x, 1), y1 = std::max<int64_t>(p.y, 1);
+      const int64_t x2 = std::min<int64_t>(p.x + kW - 1, 2048), y2 = std::min<int64_t>(p.y + kH - 1, 1224);
+      const bool any = x1 <= x2 && y1 <= y2;
+      EXPECT_EQ(test_support::CellsWrittenOutside(any ? static_cast<int>(x1) : 0, any ? static_cast<int>(y1) : 0,
+                                                  any ? static_cast<int>(x2) : -1, any ? static_cast<int>(y2) : -1),
+                0)
+          << p.x << "," << p.y << " " << rows;
+    }
+  }
 }
 
 }  // namespace

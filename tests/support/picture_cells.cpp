@@ -1,5 +1,7 @@
 #include "tests/support/picture_cells.h"
 
+#include "host/headless/script.h"
+
 namespace pic = revarovid::pictures;
 
 namespace test_support {
@@ -17,7 +19,7 @@ void PaintAtLoadPosition(int32_t w, int32_t h, const CellColours& colour) {
 }  // namespace
 
 void ResetPictureCells(pic::Colour fill) {
-  pic::ResetPictures();
+  pic::ResetPictureStore();
   pic::FillPictureCells(1, 1, pic::kMemoryWidth, pic::kMemoryHeight, fill);
 }
 
@@ -30,6 +32,22 @@ int CellsWrittenOutside(int x1, int y1, int x2, int y2) {
     }
   }
   return written;
+}
+
+LoadOutcome CaptureLoadOutcome() {
+  LoadOutcome outcome;
+  const auto& memory = pic::PictureStoreView().memory;
+  outcome.cells.assign(memory.begin(), memory.end());
+  for (int32_t row = 1; row <= pic::PictureCount(); ++row) outcome.descriptors.push_back(pic::PictureDescriptor(row));
+  outcome.last_width = pic::LastWidth();
+  outcome.last_height = pic::LastHeight();
+  outcome.background = pic::BackgroundColour();
+  outcome.pen = pic::PenColour();
+  for (const headless::ShownMessageBox& box : headless::MessageBoxes()) {
+    outcome.messages.push_back(box.caption);
+    outcome.messages.push_back(box.text);
+  }
+  return outcome;
 }
 
 void LoadLikeAps(const std::string& name, int32_t w, int32_t h, const CellColours& colour) {

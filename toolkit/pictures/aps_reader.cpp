@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
+#include <vector>
 
 #include "host/directories.h"
-#include "host/file_paths.h"
+#include "host/file_bytes.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/message_boxes.h"
@@ -19,50 +18,23 @@ namespace {
 constexpr size_t kMaxIdLength = 39;
 constexpr uint8_t kEndOfFileMark = 26;  // Ctrl-Z
 
-// The open APS file, read whole into memory and walked from position on.
-struct ApsFile {
-  std::unique_ptr<uint8_t[]> bytes;
-  size_t capacity = 0;
+// The APS bytes being read, walked from position on, and the buffer a file
+// is read into.
+struct ApsReaderState {
+  const uint8_t* bytes = nullptr;
   size_t size = 0;
   size_t position = 0;
+  std::vector<uint8_t> file_bytes;
 };
 
-ApsFile aps_file;
-
-bool ReadApsFile(const std::string& path) {
-  ApsFile& f = aps_file;
-  f.size = 0;
-  f.position = 0;
-  std::FILE* file = std::fopen(host::ResolvePathIgnoringCase(path).c_str(), "rb");
-  if (file == nullptr) return false;
-  size_t expected = 0;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long end = std::ftell(file);
-    if (end > 0) expected = static_cast<size_t>(end);
-  }
-  std::rewind(file);
-  for (;;) {
-    if (f.size == f.capacity) {
-      const size_t capacity = std::max({f.capacity * 2, expected + 1, size_t{65536}});
-      std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
-      std::copy(f.bytes.get(), f.bytes.get() + f.size, bigger.get());
-      f.bytes = std::move(bigger);
-      f.capacity = capacity;
-    }
-    const size_t got = std::fread(f.bytes.get() + f.size, 1, f.capacity - f.size, file);
-    f.size += got;
-    if (got == 0) break;
-  }
-  // A read error (a folder of that name, say) counts as a file that cannot be opened.
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  if (!ok) f.size = 0;
-  return ok;
+ApsReaderState& Reader() {
+  static ApsReaderState reader;
+  return reader;
 }
 
 // End of file also counts as reached when the next byte is Ctrl-Z.
 bool AtEndOfFile() {
-  const ApsFile& f = aps_file;
+  const ApsReaderState& f = Reader();
   return f.position >= f.size || f.bytes[f.position] == kEndOfFileMark;
 }
 
@@ -191,10 +163,13 @@ int ReadByteSumArguments(StreamCursor& cursor, StreamArguments& arguments) {
 // may be cut short too.
 template <bool kVersion2>
 void ReadPixelStream() {
-  ApsFile& f = aps_file;
-  StreamCursor cursor{f.bytes.get() + f.position, f.bytes.get() + f.size};
+  ApsReaderState& f = Reader();
+  StreamCursor cursor{f.bytes + f.position, f.bytes + f.size};
   const int64_t load_x = LoadX(), load_y = LoadY();
   Colour pen = PenColour();
+  // Pixels go to the store in batches: one call per batch rather than per pixel.
+  std::array<CellWrite, 256> pixels;
+  size_t pending = 0;
   int look_ahead = kFileEnded;
   for (;;) {
     int command = look_ahead;
@@ -213,22 +188,27 @@ void ReadPixelStream() {
       if (kind == kColourLetter) {
         pen = platform::MakeColour(arguments.first, arguments.second, arguments.third);
       } else {
-        SetPictureCell(load_x + arguments.first, load_y + arguments.second, pen);
+        pixels[pending++] = {load_x + arguments.first, load_y + arguments.second, pen};
+        if (pending == pixels.size()) {
+          SetPictureCells(pixels.data(), pending);
+          pending = 0;
+        }
       }
       if (ending == '}') break;
       look_ahead = ending;
     }
     if (cursor.at == cursor.end || *cursor.at == kEndOfFileMark) break;
   }
+  SetPictureCells(pixels.data(), pending);
   SetPenColour(pen);
-  f.position = static_cast<size_t>(cursor.at - f.bytes.get());
+  f.position = static_cast<size_t>(cursor.at - f.bytes);
 }
 
 // The bracketed header of "aps1" and "aps2", up to "&". Each command is
 // passed with its closing "]". False when the file ends first.
 bool ReadApsHeader() {
-  ApsFile& f = aps_file;
-  const uint8_t* bytes = f.bytes.get();
+  ApsReaderState& f = Reader();
+  const uint8_t* bytes = f.bytes;
   while (f.position < f.size) {
     const uint8_t b = bytes[f.position++];
     if (b == '&') return true;
@@ -250,8 +230,8 @@ bool ReadApsHeader() {
 // with id set; an id cut off by the end of the file is left empty, which no
 // version matches.
 bool ReadApsId(std::string& id) {
-  ApsFile& f = aps_file;
-  const uint8_t* bytes = f.bytes.get();
+  ApsReaderState& f = Reader();
+  const uint8_t* bytes = f.bytes;
   id.clear();
   for (;;) {
     if (f.position >= f.size) return true;
@@ -280,11 +260,19 @@ int32_t SaturatedSum(int64_t a, int64_t b) {
   return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
+// Registered whatever the file held, also when it could not be read.
+void RegisterApsPicture(const std::string& name) {
+  const int64_t x = LoadX() + GetStoreValue(6);
+  const int64_t y = LoadY() + GetStoreValue(7);
+  RegisterPicture(name, static_cast<int32_t>(x), static_cast<int32_t>(y), SaturatedSum(x, LastWidth()),
+                  SaturatedSum(y, LastHeight()));
+}
+
 }  // namespace
 
 void ReadApsVersion0() {
-  ApsFile& f = aps_file;
-  const uint8_t* bytes = f.bytes.get();
+  ApsReaderState& f = Reader();
+  const uint8_t* bytes = f.bytes;
   // A command is the text from the last "[" (or the last "]") to the next "]".
   size_t start = f.position;
   while (f.position < f.size) {
@@ -309,33 +297,41 @@ void ReadApsVersion2() {
   if (ReadApsHeader()) ReadPixelStream<true>();
 }
 
+void LoadApsPictureBytes(const std::string& name, const uint8_t* data, size_t size) {
+  ApsReaderState& f = Reader();
+  f.bytes = data;
+  f.size = data == nullptr ? 0 : size;
+  f.position = 0;
+  std::string id;
+  if (ReadApsId(id)) {
+    if (id == "aps") {
+      ReadApsVersion0();
+    } else if (id == "aps1") {
+      ReadApsVersion1();
+    } else if (id == "aps2") {
+      ReadApsVersion2();
+    } else {
+      ShowApsError("Could not open file " + name + ".aps,it contains an invalid id");
+    }
+  }
+  f.bytes = nullptr;
+  f.size = 0;
+  f.position = 0;
+  RegisterApsPicture(name);
+}
+
 void LoadApsPicture(const std::string& name) {
   const std::string directory = CurrentDirectoryWithSlash();
   const std::string file_name = name + ".aps";
+  std::vector<uint8_t>& bytes = Reader().file_bytes;
   // The path is not cut at 255 characters: a longer one names a real file here, a cut one another file.
-  if (!ReadApsFile(directory + file_name)) {
+  if (host::ReadFileBytes(directory + file_name, bytes)) {
+    LoadApsPictureBytes(name, bytes.data(), bytes.size());
+  } else {
     ShowApsError("Could not open file " + file_name);
     ShowApsError("This error might be caused by the patch to apsfiles! (" + directory + file_name + ")");
-  } else {
-    std::string id;
-    if (ReadApsId(id)) {
-      if (id == "aps") {
-        ReadApsVersion0();
-      } else if (id == "aps1") {
-        ReadApsVersion1();
-      } else if (id == "aps2") {
-        ReadApsVersion2();
-      } else {
-        ShowApsError("Could not open file " + file_name + ",it contains an invalid id");
-      }
-    }
+    RegisterApsPicture(name);
   }
-  aps_file.size = 0;
-  aps_file.position = 0;
-  const int64_t x = LoadX() + GetStoreValue(6);
-  const int64_t y = LoadY() + GetStoreValue(7);
-  RegisterPicture(name, static_cast<int32_t>(x), static_cast<int32_t>(y), SaturatedSum(x, LastWidth()),
-                  SaturatedSum(y, LastHeight()));
 }
 
 }  // namespace revarovid::pictures

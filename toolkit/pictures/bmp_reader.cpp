@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "host/file_paths.h"
+#include "host/file_bytes.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/message_boxes.h"
 
@@ -22,20 +21,25 @@ struct BmpReaderState {
   bool ok = false;
   // Whether the buffer holds the pixels of the file last read.
   bool pixels_read = false;
+  // Pixel bytes of a short file, padded with zeros.
   std::vector<uint8_t> pixel_bytes;
+  std::vector<uint8_t> file_bytes;
 };
 
-BmpReaderState bmp_reader;
+BmpReaderState& Reader() {
+  static BmpReaderState reader;
+  return reader;
+}
 
 int32_t HeaderInt32(size_t offset) {
-  const auto& h = bmp_reader.header;
+  const auto& h = Reader().header;
   return static_cast<int32_t>(static_cast<uint32_t>(h[offset]) | static_cast<uint32_t>(h[offset + 1]) << 8 |
                               static_cast<uint32_t>(h[offset + 2]) << 16 |
                               static_cast<uint32_t>(h[offset + 3]) << 24);
 }
 
 int32_t HeaderUint16(size_t offset) {
-  const auto& h = bmp_reader.header;
+  const auto& h = Reader().header;
   return static_cast<int32_t>(h[offset] | h[offset + 1] << 8);
 }
 
@@ -43,9 +47,10 @@ int32_t BitsPerPixel() { return HeaderUint16(28); }
 int32_t Compression() { return HeaderInt32(30); }
 
 // The pixels follow the 54-byte header (the file's own data offset is not
-// used); rows are stored bottom row first, each padded to 4 bytes.
-void ReadPixels(std::FILE* file) {
-  BmpReaderState& s = bmp_reader;
+// used); rows are stored bottom row first, each padded to 4 bytes. Pixels
+// the bytes lack read as black.
+void ReadPixels(const uint8_t* data, size_t size) {
+  BmpReaderState& s = Reader();
   const int32_t width = BmpWidth();
   const int32_t height = BmpHeight();
   s.pixels_read = true;
@@ -54,11 +59,15 @@ void ReadPixels(std::FILE* file) {
   const size_t padding = row_bytes % 4 == 0 ? 0 : 4 - row_bytes % 4;
   const size_t stride = row_bytes + padding;
   const size_t total = stride * static_cast<size_t>(height);
-  s.pixel_bytes.resize(total);
-  const size_t got = std::fread(s.pixel_bytes.data(), 1, total, file);
-  std::fill(s.pixel_bytes.begin() + static_cast<std::ptrdiff_t>(got), s.pixel_bytes.end(), uint8_t{0});
+  const size_t held = size > kBmpHeaderSize ? size - kBmpHeaderSize : 0;
+  const uint8_t* pixels = data + kBmpHeaderSize;
+  if (held < total) {
+    s.pixel_bytes.assign(total, 0);
+    if (held > 0) std::memcpy(s.pixel_bytes.data(), pixels, held);
+    pixels = s.pixel_bytes.data();
+  }
   for (int32_t row = 0; row < height; ++row) {
-    const uint8_t* bytes = s.pixel_bytes.data() + stride * static_cast<size_t>(row);
+    const uint8_t* bytes = pixels + stride * static_cast<size_t>(row);
     Colour* cell = s.buffer.data() + (height - 1 - row);
     for (int32_t x = 0; x < width; ++x, bytes += 3, cell += kBmpMaxHeight) {
       *cell = static_cast<Colour>(bytes[2]) | static_cast<Colour>(bytes[1]) << 8 |
@@ -71,24 +80,48 @@ int32_t SaturatedSum(int64_t a, int64_t b) {
   return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
+// Copies the pixels last read, if any, to the load position and registers
+// base_name.
+void StoreBmpPicture(const std::string& base_name) {
+  const int64_t load_x = GetLoadX();
+  const int64_t load_y = GetLoadY();
+  const int64_t width = BmpWidth();
+  const int64_t height = BmpHeight();
+  // A 16- or 32-bit file leaves the store as it was instead of copying in the last file's pixels.
+  if (Reader().pixels_read) {
+    const int64_t columns = std::min<int64_t>(width, kBmpMaxWidth);
+    const int64_t rows = std::min<int64_t>(height, kBmpMaxHeight);
+    for (int64_t x = 1; x <= columns; ++x) {
+      SetPictureColumn(load_x + x, load_y + 1, Reader().buffer.data() + (x - 1) * kBmpMaxHeight, rows);
+    }
+  }
+  RegisterPicture(base_name, SaturatedSum(load_x, 1), SaturatedSum(load_y, 1), SaturatedSum(load_x, width),
+                  SaturatedSum(load_y, height));
+}
+
 }  // namespace
+
+void ResetBmpReader() {
+  BmpReaderState& s = Reader();
+  s.header.fill(0);
+  s.buffer.fill(0);
+  s.ok = false;
+  s.pixels_read = false;
+}
 
 void ShowBmpError(const std::string& text) {
   platform::AskBox("Bmp Files", text, "OK", "!", "APPLICATION");
-  bmp_reader.ok = false;
+  Reader().ok = false;
 }
 
-void ReadBmpFile(const std::string& file_name) {
-  BmpReaderState& s = bmp_reader;
+void ReadBmpBytes(const uint8_t* data, size_t size) {
+  BmpReaderState& s = Reader();
   s.ok = true;
   s.pixels_read = false;
-  std::FILE* file = std::fopen(host::ResolvePathIgnoringCase(file_name).c_str(), "rb");
-  if (file == nullptr) {
-    ShowBmpError("Could not open bmp file " + file_name);
-    return;
-  }
-  // A file shorter than the header reads as zeros past its end.
-  const size_t got = std::fread(s.header.data(), 1, s.header.size(), file);
+  if (data == nullptr) size = 0;
+  // Bytes shorter than the header read as zeros past their end.
+  const size_t got = std::min(size, s.header.size());
+  if (got > 0) std::memcpy(s.header.data(), data, got);
   std::fill(s.header.begin() + static_cast<std::ptrdiff_t>(got), s.header.end(), uint8_t{0});
   const int32_t width = BmpWidth();
   const int32_t height = BmpHeight();
@@ -100,8 +133,18 @@ void ReadBmpFile(const std::string& file_name) {
   if (bits == 1 || bits == 4 || bits == 8) {
     ShowBmpError("Cannot load " + std::to_string(bits) + " bit bmp files !");
   }
-  if (bits == 24 && s.ok) ReadPixels(file);
-  std::fclose(file);
+  if (bits == 24 && s.ok) ReadPixels(data, size);
+}
+
+void ReadBmpFile(const std::string& file_name) {
+  BmpReaderState& s = Reader();
+  if (!host::ReadFileBytes(file_name, s.file_bytes)) {
+    s.ok = true;
+    s.pixels_read = false;
+    ShowBmpError("Could not open bmp file " + file_name);
+    return;
+  }
+  ReadBmpBytes(s.file_bytes.data(), s.file_bytes.size());
 }
 
 int32_t BmpWidth() { return HeaderInt32(18); }
@@ -109,36 +152,22 @@ int32_t BmpHeight() { return HeaderInt32(22); }
 
 Colour GetBmpPixel(int32_t x, int32_t y) {
   if (x < 1 || x > kBmpMaxWidth || y < 1 || y > kBmpMaxHeight) return 0;
-  return bmp_reader.buffer[static_cast<size_t>(x - 1) * kBmpMaxHeight + static_cast<size_t>(y - 1)];
+  return Reader().buffer[static_cast<size_t>(x - 1) * kBmpMaxHeight + static_cast<size_t>(y - 1)];
 }
 
 void SetBmpPixel(int32_t x, int32_t y, Colour c) {
   if (x < 1 || x > kBmpMaxWidth || y < 1 || y > kBmpMaxHeight) return;
-  bmp_reader.buffer[static_cast<size_t>(x - 1) * kBmpMaxHeight + static_cast<size_t>(y - 1)] = c;
+  Reader().buffer[static_cast<size_t>(x - 1) * kBmpMaxHeight + static_cast<size_t>(y - 1)] = c;
+}
+
+void LoadBmpPictureBytes(const std::string& base_name, const uint8_t* data, size_t size) {
+  ReadBmpBytes(data, size);
+  StoreBmpPicture(base_name);
 }
 
 void LoadBmpPicture(const std::string& base_name) {
   ReadBmpFile(base_name + ".bmp");
-  const int64_t load_x = GetLoadX();
-  const int64_t load_y = GetLoadY();
-  const int64_t width = BmpWidth();
-  const int64_t height = BmpHeight();
-  // A 16- or 32-bit file leaves the store as it was instead of copying in the last file's pixels.
-  if (bmp_reader.pixels_read) {
-    // Buffer columns x and rows y that land inside the store.
-    const int64_t x1 = std::max<int64_t>(1, 1 - load_x);
-    const int64_t x2 = std::min<int64_t>({width, kBmpMaxWidth, kMemoryWidth - load_x});
-    const int64_t y1 = std::max<int64_t>(1, 1 - load_y);
-    const int64_t y2 = std::min<int64_t>({height, kBmpMaxHeight, kMemoryHeight - load_y});
-    Colour* memory = Store().memory.data();
-    for (int64_t x = x1; x <= x2 && y1 <= y2; ++x) {
-      const Colour* source = bmp_reader.buffer.data() + (x - 1) * kBmpMaxHeight + (y1 - 1);
-      Colour* target = memory + (load_x + x - 1) * kMemoryHeight + (load_y + y1 - 1);
-      std::memcpy(target, source, static_cast<size_t>(y2 - y1 + 1) * sizeof(Colour));
-    }
-  }
-  RegisterPicture(base_name, SaturatedSum(load_x, 1), SaturatedSum(load_y, 1), SaturatedSum(load_x, width),
-                  SaturatedSum(load_y, height));
+  StoreBmpPicture(base_name);
 }
 
 }  // namespace revarovid::pictures

@@ -1,6 +1,7 @@
 #pragma once
 // Uncompressed 24-bit Windows bitmap files: read into a fixed buffer, then
 // copied into the picture store at the load position.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,11 +17,16 @@ constexpr int32_t kBmpHeaderSize = 54;
 // registers base_name. A file that was refused or could not be opened leaves
 // the cells as they were; the name is registered even so.
 void LoadBmpPicture(const std::string& base_name);
+// The same for BMP bytes held in memory, with the messages a file would give.
+// Never reads outside data[0, size).
+void LoadBmpPictureBytes(const std::string& base_name, const uint8_t* data, size_t size);
 
 // Reads the file's 54-byte header and, for an accepted 24-bit file, its pixels
 // into the buffer ((1, 1) the top-left pixel). Refusals are shown in message
 // boxes. Pixels a short file lacks read as black.
 void ReadBmpFile(const std::string& file_name);
+// The same for bytes held in memory; never reads outside data[0, size).
+void ReadBmpBytes(const uint8_t* data, size_t size);
 
 // Width and height as the last header read gives them.
 int32_t BmpWidth();
@@ -29,6 +35,9 @@ int32_t BmpHeight();
 // Buffer access for x = 1..2048, y = 1..769; outside it reads 0 and writes nothing.
 platform::Colour GetBmpPixel(int32_t x, int32_t y);
 void SetBmpPixel(int32_t x, int32_t y, platform::Colour c);
+
+// Forgets the last header and blackens the buffer.
+void ResetBmpReader();
 
 // Shows the text in a "Bmp Files" box and marks the file being read as refused.
 void ShowBmpError(const std::string& text);

@@ -1,7 +1,8 @@
 #pragma once
 // JPEG pictures: the size from our own scan of the file's header, the pixels
 // from the host's JPEG decoder, copied into the picture store or straight
-// onto the window.
+// onto the window. Each file is read once and its bytes scanned and decoded.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,12 @@ namespace revarovid::pictures {
 // sets JpegWidth and JpegHeight from it; both keep their values when there is
 // none, or when the file is missing or too short to hold them.
 void ReadJpegSize(const std::string& file_name);
+// The same scan of bytes held in memory; never reads outside data[0, size).
+void ScanJpegSize(const uint8_t* data, size_t size);
 int32_t JpegWidth();
 int32_t JpegHeight();
+// Sets JpegWidth and JpegHeight back to 0.
+void ResetJpegLoader();
 
 // The decoded file as a bitmap for the caller to release; host::kNoSurface when
 // the file is missing or cannot be decoded.
@@ -28,6 +33,9 @@ void CaptureBitmap(host::SurfaceHandle bitmap, int32_t width, int32_t height);
 // Loads the file at the load position and registers it under its name
 // without the extension.
 void LoadJpegPicture(const std::string& file_name);
+// The same for JPEG bytes held in memory, registered as name. Never reads
+// outside data[0, size).
+void LoadJpegPictureBytes(const std::string& name, const uint8_t* data, size_t size);
 
 // Draw the file on the window with its top-left corner at (x, y):
 // DrawJpegFile in the size the last scan found, DrawJpegAt after scanning
@@ -38,5 +46,6 @@ void DrawJpegAt(const std::string& file_name, int32_t x, int32_t y);
 void DrawJpegCentred(const std::string& file_name);
 // Covers the window with copies of the file from the top-left corner on.
 void TileJpeg(const std::string& file_name);
+void TileJpegBytes(const uint8_t* data, size_t size);
 
 }  // namespace revarovid::pictures

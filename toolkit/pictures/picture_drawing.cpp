@@ -11,7 +11,10 @@ namespace revarovid::pictures {
 
 namespace {
 
-DrawingState drawing_state;
+DrawingState& Drawing() {
+  static DrawingState drawing;
+  return drawing;
+}
 
 // The cells i = i1..i2, j = j1..j2 of a walk that are worth visiting.
 struct CellRange {
@@ -27,7 +30,7 @@ struct CellRange {
 // rectangle from costing more than the grid.
 CellRange WalkRange(int64_t off_x, int64_t off_y, int64_t left, int64_t top, int64_t right, int64_t bottom,
                     int64_t shift = 0) {
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   CellRange r;
   r.i1 = std::max({int64_t{s.x} + 1 - shift, int64_t{1}, left - off_x});
   r.i2 = std::min({int64_t{s.x2} + 1 - shift, int64_t{kMemoryWidth}, right - 1 - off_x});
@@ -36,7 +39,7 @@ CellRange WalkRange(int64_t off_x, int64_t off_y, int64_t left, int64_t top, int
   return r;
 }
 
-bool Skipped(Colour c) { return drawing_state.transparency_on && c == drawing_state.transparent_colour; }
+bool Skipped(Colour c) { return Drawing().transparency_on && c == Drawing().transparent_colour; }
 
 int64_t WindowSurfaceWidth() { return host::SurfaceWidth(platform::MainWindowSurface()); }
 int64_t WindowSurfaceHeight() { return host::SurfaceHeight(platform::MainWindowSurface()); }
@@ -71,8 +74,9 @@ void DrawIntoSurface(host::SurfaceHandle surface, int64_t origin_x, int64_t orig
   host::Pixel* pixels = host::SurfacePixels(surface);
   for (int64_t i = r.i1; i <= r.i2; ++i) {
     host::Pixel* column = pixels + (off_x + i - origin_x);
+    const Colour* cells = PictureColumn(i);
     for (int64_t j = r.j1; j <= r.j2; ++j) {
-      const Colour c = GetPictureCell(i, j);
+      const Colour c = cells[j - 1];
       if (honour_transparency && Skipped(c)) continue;
       column[(off_y + j - origin_y) * width] = c;
     }
@@ -80,11 +84,11 @@ void DrawIntoSurface(host::SurfaceHandle surface, int64_t origin_x, int64_t orig
 }
 
 void DrawBuffered(int64_t off_x, int64_t off_y) {
-  if (drawing_state.back_buffer != host::kNoSurface) {
-    DrawIntoSurface(drawing_state.back_buffer, 0, 0, off_x, off_y, true);
+  if (Drawing().back_buffer != host::kNoSurface) {
+    DrawIntoSurface(Drawing().back_buffer, 0, 0, off_x, off_y, true);
     return;
   }
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   // The window strip the picture covers, limited to what a display-sized
   // bitmap holds; only this strip goes to memory and back.
   const int64_t left = std::max<int64_t>(off_x + s.x + 1, 0);
@@ -105,11 +109,11 @@ void DrawBuffered(int64_t off_x, int64_t off_y) {
 
 // The offsets that centre the current rectangle in the window.
 int64_t CentreOffsetX() {
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   return platform::WindowWidth() / 2 - (int64_t{s.x2} - s.x) / 2 - s.x;
 }
 int64_t CentreOffsetY() {
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   return platform::WindowHeight() / 2 - (int64_t{s.y2} - s.y) / 2 - s.y;
 }
 
@@ -137,7 +141,7 @@ void Stroke(int64_t column, int64_t y1, int64_t y2, Colour c) {
 
 void Tile(const std::string& name, bool buffered) {
   if (SelectPicture(name) == 0) return;
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   // A rectangle with no cells draws nothing, so tiling it would only spin.
   if (int64_t{s.x2} < s.x || int64_t{s.y2} < s.y) return;
   // The steps overlap neighbouring copies by one column and one row; a
@@ -151,7 +155,7 @@ void Tile(const std::string& name, bool buffered) {
   int64_t ty = 1;
   while (ty < window_height) {
     if (buffered) {
-      DrawIntoSurface(drawing_state.back_buffer, 0, 0, tx - s.x, ty - s.y, false);
+      DrawIntoSurface(Drawing().back_buffer, 0, 0, tx - s.x, ty - s.y, false);
     } else {
       DrawDirect(tx - s.x, ty - s.y);
     }
@@ -166,16 +170,22 @@ void Tile(const std::string& name, bool buffered) {
 
 }  // namespace
 
-DrawingState& PictureDrawingState() { return drawing_state; }
+const DrawingState& PictureDrawingView() { return Drawing(); }
 
-void SetTransparentColour(Colour c) {
-  drawing_state.transparency_on = true;
-  drawing_state.transparent_colour = c;
+void ResetPictureDrawing() {
+  DrawingState& d = Drawing();
+  if (d.back_buffer != host::kNoSurface) host::DeleteSurface(d.back_buffer);
+  d = DrawingState{};
 }
 
-Colour GetTransparentColour() { return drawing_state.transparent_colour; }
+void SetTransparentColour(Colour c) {
+  Drawing().transparency_on = true;
+  Drawing().transparent_colour = c;
+}
 
-void ClearTransparentColour() { drawing_state.transparency_on = false; }
+Colour GetTransparentColour() { return Drawing().transparent_colour; }
+
+void ClearTransparentColour() { Drawing().transparency_on = false; }
 
 void PutPicturePixel(int32_t x, int32_t y, Colour c) {
   if (Skipped(c)) return;
@@ -184,7 +194,7 @@ void PutPicturePixel(int32_t x, int32_t y, Colour c) {
 
 void DrawPicture(const std::string& name, int32_t x, int32_t y) {
   SelectPicture(name);
-  DrawDirect(int64_t{x} - Store().x, int64_t{y} - Store().y);
+  DrawDirect(int64_t{x} - PictureStoreView().x, int64_t{y} - PictureStoreView().y);
 }
 
 void DrawPictureCentred(const std::string& name) {
@@ -201,7 +211,7 @@ void DrawPictureInPlace(const std::string& name) {
 
 void DrawPictureBuffered(const std::string& name, int32_t x, int32_t y) {
   SelectPicture(name);
-  DrawBuffered(int64_t{x} - Store().x, int64_t{y} - Store().y);
+  DrawBuffered(int64_t{x} - PictureStoreView().x, int64_t{y} - PictureStoreView().y);
 }
 
 void DrawPictureCentredBuffered(const std::string& name) {
@@ -210,32 +220,32 @@ void DrawPictureCentredBuffered(const std::string& name) {
 }
 
 void BeginBackBuffer() {
-  if (drawing_state.back_buffer != host::kNoSurface) host::DeleteSurface(drawing_state.back_buffer);
-  drawing_state.back_buffer = host::CreateSurface(MemoryWidth(), MemoryHeight());
-  if (drawing_state.back_buffer == host::kNoSurface) return;
-  host::CopyBlock(drawing_state.back_buffer, 0, 0, platform::WindowWidth(), platform::WindowHeight(),
+  if (Drawing().back_buffer != host::kNoSurface) host::DeleteSurface(Drawing().back_buffer);
+  Drawing().back_buffer = host::CreateSurface(MemoryWidth(), MemoryHeight());
+  if (Drawing().back_buffer == host::kNoSurface) return;
+  host::CopyBlock(Drawing().back_buffer, 0, 0, platform::WindowWidth(), platform::WindowHeight(),
                   platform::MainWindowSurface(), 0, 0);
 }
 
-host::SurfaceHandle GetBackBufferDC() { return drawing_state.back_buffer; }
+host::SurfaceHandle GetBackBufferDC() { return Drawing().back_buffer; }
 
 void DrawPictureToBackBuffer(const std::string& name, int32_t x, int32_t y) {
   SelectPicture(name);
-  if (drawing_state.back_buffer == host::kNoSurface) return;
-  DrawIntoSurface(drawing_state.back_buffer, 0, 0, int64_t{x} - Store().x, int64_t{y} - Store().y, true);
+  if (Drawing().back_buffer == host::kNoSurface) return;
+  DrawIntoSurface(Drawing().back_buffer, 0, 0, int64_t{x} - PictureStoreView().x, int64_t{y} - PictureStoreView().y, true);
 }
 
 void EndBackBuffer() {
-  if (drawing_state.back_buffer == host::kNoSurface) return;
+  if (Drawing().back_buffer == host::kNoSurface) return;
   const host::SurfaceHandle window = platform::MainWindowSurface();
-  host::CopyBlock(window, 0, 0, platform::WindowWidth(), platform::WindowHeight(), drawing_state.back_buffer, 0, 0);
-  host::DeleteSurface(drawing_state.back_buffer);
-  drawing_state.back_buffer = host::kNoSurface;
+  host::CopyBlock(window, 0, 0, platform::WindowWidth(), platform::WindowHeight(), Drawing().back_buffer, 0, 0);
+  host::DeleteSurface(Drawing().back_buffer);
+  Drawing().back_buffer = host::kNoSurface;
 }
 
 void FillPictureArea(const std::string& name, int32_t x, int32_t y, Colour c) {
   SelectPicture(name);
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   const int64_t off_x = int64_t{x} - s.x;
   int64_t first = off_x + s.x + 1;
   int64_t last = off_x + s.x2 + 1;
@@ -249,7 +259,7 @@ void TilePictureBuffered(const std::string& name) { Tile(name, true); }
 
 void ErasePictureTrail(const std::string& name, int32_t x, int32_t y, int32_t dx, int32_t dy) {
   SelectPicture(name);
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   const int64_t right = int64_t{x} + s.x2 - s.x;
   const int64_t bottom = int64_t{y} + s.y2 - s.y;
   int64_t first = 0;
@@ -281,7 +291,7 @@ void MovePicture(const std::string& name, int32_t old_x, int32_t old_y, int32_t 
   SelectPicture(name);
   ErasePictureTrail(name, old_x, old_y, static_cast<int32_t>(int64_t{new_x} - old_x),
                     static_cast<int32_t>(int64_t{new_y} - old_y));
-  const PictureStore& s = Store();
+  const PictureStore& s = PictureStoreView();
   const int64_t off_x = int64_t{new_x} - s.x;
   const int64_t off_y = int64_t{new_y} - s.y;
   const int64_t window_width = platform::WindowWidth();

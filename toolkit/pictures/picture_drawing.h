@@ -19,7 +19,9 @@ struct DrawingState {
   host::SurfaceHandle back_buffer = host::kNoSurface;
 };
 
-DrawingState& PictureDrawingState();
+const DrawingState& PictureDrawingView();
+// Transparency off, and no back buffer (an open one is released).
+void ResetPictureDrawing();
 
 // Transparency: while on, cells of the key colour are skipped.
 void SetTransparentColour(Colour c);

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "toolkit/platform/main_window.h"
 
 namespace revarovid::pictures {
 
-namespace detail {
-PictureStore picture_store;
-}
-
 namespace {
+
+PictureStore& Store() {
+  static PictureStore store;
+  return store;
+}
 
 constexpr int32_t kResetColumns = 512;
 
@@ -48,7 +54,95 @@ int32_t FindRow(const std::string& upper_name) {
   return 0;
 }
 
+// Copies rows x columns colours, row-major from source (rows pitch apart),
+// into grid columns starting at column (columns kMemoryHeight apart).
+void CopyBand(const Colour* source, int64_t pitch, int64_t rows, Colour* column, int64_t columns) {
+  int64_t i = 0;
+#if defined(__SSE2__)
+  // Four rows of four colours at a time, turned into four columns of four cells.
+  const int64_t rows_by_four = rows & ~int64_t{3};
+  for (; i + 4 <= columns; i += 4) {
+    Colour* cells = column + i * kMemoryHeight;
+    for (int64_t r = 0; r < rows_by_four; r += 4) {
+      const Colour* s = source + r * pitch + i;
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + pitch));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 2 * pitch));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * pitch));
+      const __m128i ab_low = _mm_unpacklo_epi32(a, b);
+      const __m128i ab_high = _mm_unpackhi_epi32(a, b);
+      const __m128i cd_low = _mm_unpacklo_epi32(c, d);
+      const __m128i cd_high = _mm_unpackhi_epi32(c, d);
+      Colour* t = cells + r;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_unpacklo_epi64(ab_low, cd_low));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + kMemoryHeight), _mm_unpackhi_epi64(ab_low, cd_low));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 2 * kMemoryHeight), _mm_unpacklo_epi64(ab_high, cd_high));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(t + 3 * kMemoryHeight), _mm_unpackhi_epi64(ab_high, cd_high));
+    }
+    for (int64_t r = rows_by_four; r < rows; ++r) {
+      for (int64_t k = 0; k < 4; ++k) cells[k * kMemoryHeight + r] = source[r * pitch + i + k];
+    }
+  }
+#endif
+  for (; i < columns; ++i) {
+    Colour* cells = column + i * kMemoryHeight;
+    for (int64_t r = 0; r < rows; ++r) cells[r] = source[r * pitch + i];
+  }
+}
+
 }  // namespace
+
+Colour* detail::PictureCellMemory() { return Store().memory.data(); }
+
+const PictureStore& PictureStoreView() { return Store(); }
+
+void ResetPictureStore() {
+  PictureStore& s = Store();
+  ResetPictures();
+  std::fill(s.memory.begin(), s.memory.end(), 0);
+  s.pen_colour = 0;
+  for (int32_t k = 0; k <= kDescriptorFieldCount; ++k) {
+    s.descriptor_fields[k].clear();
+    s.descriptor_numbers[k] = 0;
+  }
+}
+
+void SetPictureCells(const CellWrite* writes, size_t count) {
+  Colour* cells = Store().memory.data();
+  for (size_t n = 0; n < count; ++n) {
+    const CellWrite& w = writes[n];
+    if (InPictureMemory(w.x, w.y)) cells[detail::CellIndex(w.x, w.y)] = w.colour;
+  }
+}
+
+void SetPictureColumn(int64_t x, int64_t y, const Colour* column, int64_t count) {
+  if (x < 1 || x > kMemoryWidth) return;
+  // Cells k = first..last land inside the grid.
+  const int64_t first = std::max<int64_t>(0, 1 - y);
+  const int64_t last = std::min<int64_t>(count - 1, kMemoryHeight - y);
+  if (first > last) return;
+  std::memcpy(Store().memory.data() + detail::CellIndex(x, y + first), column + first,
+              static_cast<size_t>(last - first + 1) * sizeof(Colour));
+}
+
+void SetPictureCellsFromRows(int64_t x, int64_t y, const Colour* rows, int64_t pitch, int64_t width,
+                             int64_t height) {
+  // Source columns c1..c2 and rows r1..r2 that land inside the grid.
+  const int64_t c1 = std::max<int64_t>(0, 1 - x);
+  const int64_t c2 = std::min<int64_t>(width - 1, kMemoryWidth - x);
+  const int64_t r1 = std::max<int64_t>(0, 1 - y);
+  const int64_t r2 = std::min<int64_t>(height - 1, kMemoryHeight - y);
+  if (c1 > c2 || r1 > r2) return;
+  Colour* memory = Store().memory.data();
+  // The source runs by rows, the grid by columns: take a band of rows at a
+  // time, so each row is read in order and each column gets a whole cache
+  // line of adjacent cells.
+  constexpr int64_t kBand = 16;
+  for (int64_t band = r1; band <= r2; band += kBand) {
+    const int64_t count = std::min(kBand, r2 - band + 1);
+    CopyBand(rows + band * pitch + c1, pitch, count, memory + detail::CellIndex(x + c1, y + band), c2 - c1 + 1);
+  }
+}
 
 void FillPictureCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c) {
   x1 = std::max<int64_t>(x1, 1);
@@ -63,18 +157,23 @@ void FillPictureCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c) 
   }
 }
 
-void ResetPictures() {
+void ResetPictureTable() {
   PictureStore& s = Store();
   s.x = s.y = s.x2 = s.y2 = 0;
   s.load_x = s.load_y = 0;
   s.last_width = s.last_height = 0;
   s.background_colour = 0;
   s.picture_count = 0;
-  std::fill(s.memory.begin(), s.memory.begin() + static_cast<size_t>(kResetColumns) * kMemoryHeight, 0);
   for (PictureEntry& entry : s.table) {
     entry.name.clear();
     entry.descriptor.clear();
   }
+}
+
+void ResetPictures() {
+  ResetPictureTable();
+  PictureStore& s = Store();
+  std::fill(s.memory.begin(), s.memory.begin() + static_cast<size_t>(kResetColumns) * kMemoryHeight, 0);
 }
 
 void SetLoadPosition(int32_t x, int32_t y) {

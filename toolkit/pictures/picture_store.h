@@ -41,12 +41,25 @@ struct PictureStore {
   std::array<int32_t, kDescriptorFieldCount + 1> descriptor_numbers{};
 };
 
-namespace detail {
-extern PictureStore picture_store;
-}
+// The store as it stands, for reading; only the operations below change it.
+const PictureStore& PictureStoreView();
 
-// The single instance. Only the pictures subsystem writes it.
-inline PictureStore& Store() { return detail::picture_store; }
+// Puts the whole store back as it was at start: every cell black, no
+// pictures, every value 0. Tests, benchmarks and fuzz targets call it;
+// the program's own reset is ResetPictures.
+void ResetPictureStore();
+
+// Empties the table and zeroes the counters and the current rectangle, like
+// ResetPictures, but keeps every cell: for fuzz targets and benchmarks that
+// load picture after picture into a store they keep.
+void ResetPictureTable();
+
+namespace detail {
+// The first cell of the grid, for the inline cell access below only; always
+// the same address.
+[[gnu::const]] Colour* PictureCellMemory();
+inline size_t CellIndex(int64_t x, int64_t y) { return static_cast<size_t>((x - 1) * kMemoryHeight + (y - 1)); }
+}  // namespace detail
 
 // True when (x, y) is a cell of the grid.
 inline bool InPictureMemory(int64_t x, int64_t y) {
@@ -56,16 +69,39 @@ inline bool InPictureMemory(int64_t x, int64_t y) {
 // Cell access. Coordinates outside the grid are skipped on write and read as
 // 0 (black); the 64-bit arguments let callers add file coordinates to the
 // load position without overflow.
+// The address is asked for first, unconditionally, so that a loop of
+// accesses can ask once.
 inline Colour GetPictureCell(int64_t x, int64_t y) {
-  if (!InPictureMemory(x, y)) return 0;
-  return Store().memory[static_cast<size_t>((x - 1) * kMemoryHeight + (y - 1))];
+  const Colour* cells = detail::PictureCellMemory();
+  return InPictureMemory(x, y) ? cells[detail::CellIndex(x, y)] : 0;
 }
 inline void SetPictureCell(int64_t x, int64_t y, Colour c) {
-  if (!InPictureMemory(x, y)) return;
-  Store().memory[static_cast<size_t>((x - 1) * kMemoryHeight + (y - 1))] = c;
+  Colour* cells = detail::PictureCellMemory();
+  if (InPictureMemory(x, y)) cells[detail::CellIndex(x, y)] = c;
 }
+
+// The cells of column x (1..kMemoryWidth) for reading, row 1 first: for
+// walks down a column of the grid.
+inline const Colour* PictureColumn(int64_t x) { return detail::PictureCellMemory() + detail::CellIndex(x, 1); }
+
+// One cell write of a batch.
+struct CellWrite {
+  int64_t x, y;
+  Colour colour;
+};
+// Sets the cells in order, each as SetPictureCell does: for readers that
+// produce many single cells.
+void SetPictureCells(const CellWrite* writes, size_t count);
 // Sets every cell of x1..x2 by y1..y2 (inclusive) that lies in the grid.
 void FillPictureCells(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Colour c);
+
+// Block copies into the grid; cells that fall outside it are skipped.
+// column[k] goes to cell (x, y + k) for k = 0..count-1.
+void SetPictureColumn(int64_t x, int64_t y, const Colour* column, int64_t count);
+// rows[r * pitch + c] goes to cell (x + c, y + r) for c = 0..width-1,
+// r = 0..height-1: a picture stored row by row, top row first.
+void SetPictureCellsFromRows(int64_t x, int64_t y, const Colour* rows, int64_t pitch, int64_t width,
+                             int64_t height);
 
 // Empties the table, zeroes the counters and the current rectangle and clears
 // columns 1..512; columns 513..2048 keep their contents.
