@@ -61,11 +61,22 @@ void CursorPosition(int32_t& x, int32_t& y) {
   // Relative to the window's top-left corner, which is the screen's origin
   // where the window covers the screen; a desktop that puts the window below
   // a panel must not shift where the program thinks the pointer is.
-  int gx = 0, gy = 0, wx = 0, wy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  if (SDL_Window* window = sdl::Window()) SDL_GetWindowPosition(window, &wx, &wy);
-  x = gx - wx;
-  y = gy - wy;
+  // While the pointer is over the window its events say where it is in the
+  // window's own coordinates; the window's position as SDL knows it can lag
+  // behind a move made by someone else.
+  SDL_Window* window = sdl::Window();
+  int px = 0, py = 0;
+  if (window != nullptr && SDL_GetMouseFocus() == window) {
+    SDL_GetMouseState(&px, &py);
+    x = px;
+    y = py;
+    return;
+  }
+  int wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&px, &py);
+  if (window != nullptr) SDL_GetWindowPosition(window, &wx, &wy);
+  x = px - wx;
+  y = py - wy;
 }
 
 void WarpCursor(int32_t x, int32_t y) {

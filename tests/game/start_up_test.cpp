@@ -33,6 +33,12 @@ struct Frame {
 };
 Frame splash_frame, loading_frame;
 
+Frame FrameAt(uint32_t at) {
+  Frame frame;
+  frame.at = at;
+  return frame;
+}
+
 void Capture(Frame& frame) {
   frame.width = headless::WindowWidth();
   frame.height = headless::WindowHeight();
@@ -68,8 +74,8 @@ class StartUpTest : public program_run::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    splash_frame = Frame{.at = 1000};
-    loading_frame = Frame{.at = 5000};
+    splash_frame = FrameAt(1000);
+    loading_frame = FrameAt(5000);
   }
   void TearDown() override {
     headless::SetPresentObserver(nullptr);
@@ -124,8 +130,8 @@ TEST_F(StartUpTest, StatusRowsStandWhereTheStartUpPutsThem) {
     SCOPED_TRACE(size.first);
     const int32_t w = size.first, h = size.second;
     program_run::ResetAll(w, h);
-    splash_frame = Frame{.at = 1000};
-    loading_frame = Frame{.at = 5000};
+    splash_frame = FrameAt(1000);
+    loading_frame = FrameAt(5000);
     headless::SetKeyboardLayout("00000409");
     headless::SetPresentObserver(WatchStartUp);
     headless::CloseFromOutside(MenuTime());
