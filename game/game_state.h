@@ -42,7 +42,8 @@ struct PlayerRecord {
 //   field                              written by
 //   ---------------------------------  ----------------------------------------------
 //   Players[].x, y, direction          game_state (SetDefaults), options_file (reading),
-//                                      movement (each step), play_input (direction),
+//                                      movement (each step), play_input (direction; the
+//                                      computer players press keys through it),
 //                                      round_loop (start cells put back before a reading)
 //   Players[].dead                     game_state, options_file, movement, round_loop
 //   Players[].kills, deaths            game_state (ResetScores), movement
@@ -55,7 +56,8 @@ struct PlayerRecord {
 //   Arena                              game_state (ClearArena), movement (each step)
 //   PlayersAlive, RoundOver,           game_state (SetDefaults), movement, round_loop
 //     RoundNumber
-//   QuitRequested, LastKey             play_input, round_loop, main_menu, kelvo_program
+//   QuitRequested, LastKey             play_input, round_loop, main_menu, kelvo_program,
+//                                      demo_mode (QuitRequested: a key ends the demo)
 //   LastCommentTime, LastCommented     commentary, kelvo_program (start-up)
 //   TickStart                          round_loop
 struct GameState {

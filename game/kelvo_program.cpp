@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/demo_mode.h"
 #include "game/game_state.h"
 #include "game/main_menu.h"
 #include "game/round_loop.h"
@@ -101,7 +102,8 @@ int RunKelvo() {
   PrepareToolkit();
   PrepareGame();
 
-  RunMainMenu();
+  // The demo's rounds follow the start-up at once.
+  if (!DemoRunning()) RunMainMenu();
   platform::SetCursorShape(objects::CursorFile("ARROW"));
   platform::MoveCursor(platform::WindowWidth(), platform::WindowHeight());
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/demo_mode.h"
 #include "game/game_state.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
@@ -117,7 +118,11 @@ bool KillPlayer(int32_t p) {
     }
     step_ends = false;
     platform::Delay(kDeathPauseMs);
-    platform::WaitKey();
+    if (DemoRunning()) {
+      PauseAfterDemoRound();
+    } else {
+      platform::WaitKey();
+    }
   } else if (g.PlayersAlive <= 0) {
     WriteAtHead(player, "All players lost !!!");
     g.RoundOver = true;

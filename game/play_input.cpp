@@ -48,6 +48,11 @@ void ReadPlayInput() {
   if (g.LastKey == "ESCAPE") g.QuitRequested = true;
   if (g.LastKey == "PAUSE") Pause();
 
+  ApplyTurnKey(g.LastKey);
+}
+
+void ApplyTurnKey(const std::string& key) {
+  GameState& g = Game();
   // Every player is looked at, playing or not. A reversal is refused without
   // using up the player's turn for the tick.
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
@@ -55,13 +60,13 @@ void ReadPlayInput() {
     if (player.turned != 0 || player.dead != 0) continue;
     const std::string* keys = &g.PlayerKeys[kKeysPerPlayer * (p - 1) + 1];
     player.turned = 1;
-    if (g.LastKey == keys[0] && player.direction != kDown) {
+    if (key == keys[0] && player.direction != kDown) {
       player.direction = kUp;
-    } else if (g.LastKey == keys[1] && player.direction != kUp) {
+    } else if (key == keys[1] && player.direction != kUp) {
       player.direction = kDown;
-    } else if (g.LastKey == keys[2] && player.direction != kLeft) {
+    } else if (key == keys[2] && player.direction != kLeft) {
       player.direction = kRight;
-    } else if (g.LastKey == keys[3] && player.direction != kRight) {
+    } else if (key == keys[3] && player.direction != kRight) {
       player.direction = kLeft;
     } else {
       player.turned = 0;

@@ -1,10 +1,17 @@
 #pragma once
 // The keys read during a tick's input window: Escape, Pause and the players' turns.
+#include <string>
 
 namespace kelvo {
 
 // One poll: at most one key, applied to the quit request, the pause or the
 // players' directions.
 void ReadPlayInput();
+
+// Applies a pressed key to the players' directions, as a poll does with the key
+// it read: every living player not yet turned in this tick whose key it is
+// turns, unless the turn would reverse it. The computer players press their
+// keys through here.
+void ApplyTurnKey(const std::string& key);
 
 }  // namespace kelvo

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/commentary.h"
+#include "game/computer_player.h"
+#include "game/demo_mode.h"
 #include "game/game_state.h"
 #include "game/movement.h"
 #include "game/options_file.h"
@@ -105,7 +107,11 @@ void PlayTick() {
   // Unsigned differences: the window lasts the same across the clock's wrap.
   while (2 * third > static_cast<uint32_t>(platform::TickCount() - g.TickStart)) {
     if (platform::InputHasEnded()) break;
-    ReadPlayInput();
+    if (DemoRunning()) {
+      ReadDemoInput();
+    } else {
+      ReadPlayInput();
+    }
   }
   // Closed from outside: nothing more moves, nothing is asked.
   if (platform::InputHasEnded()) {
@@ -113,11 +119,16 @@ void PlayTick() {
     return;
   }
 
+  // After the window's polls, so that a person's key for a computer-steered
+  // player in the same tick counts first and uses up the player's turn.
+  SteerComputerPlayers();
+
   if (!StepEveryone()) return;
   CheckComments();
   platform::Delay(third);
 
-  if (g.QuitRequested) {
+  // Any key ends a demo without a question.
+  if (g.QuitRequested && !DemoRunning()) {
     const std::string caption = std::string("Kelvo ") + kKelvoVersion;
     if (host::MessageBox(caption, "Quit kelvo?", kQuitQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
   }

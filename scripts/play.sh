@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target kelvo
 cd build/game-folder 2>/dev/null || cd build
-exec ./kelvo
+exec ./kelvo "$@"

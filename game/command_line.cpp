@@ -1,0 +1,143 @@
+#include "game/command_line.h"
+
+#include <cstring>
+
+#include "game/demo_mode.h"
+
+namespace kelvo {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: {0} [OPTION]...\n"
+    "A light-trail game for one to four players who share one keyboard.\n"
+    "\n"
+    "  -c, --computer LIST   the computer steers these players (numbers 1 to 4,\n"
+    "                        separated by commas, such as 2,3,4)\n"
+    "  -l, --level LEVEL     how well the computer plays: easy, normal (the\n"
+    "                        default) or hard\n"
+    "      --demo            the computer steers every player, without the menu;\n"
+    "                        any key or click ends the demo\n"
+    "  -h, --help            show this help and end\n"
+    "\n"
+    "Names, colours, keys, the number of players and the speed come from\n"
+    "options.ini as usual; nothing of the above is written there.\n";
+
+std::string ProgramName(int argc, const char* const* argv) {
+  if (argc < 1 || argv[0] == nullptr || argv[0][0] == '\0') return "kelvo";
+  const char* slash = std::strrchr(argv[0], '/');
+  return slash != nullptr ? slash + 1 : argv[0];
+}
+
+std::string Usage(const std::string& program) {
+  std::string usage = kUsage;
+  const std::string slot = "{0}";
+  usage.replace(usage.find(slot), slot.size(), program);
+  return usage;
+}
+
+CommandLine Refuse(const std::string& program, const std::string& complaint) {
+  CommandLine result;
+  result.outcome = CommandLineOutcome::kError;
+  result.text = program + ": " + complaint + "\nTry '" + program + " --help' for more information.\n";
+  return result;
+}
+
+// "2,3,4": each number 1..4, no empty entries; false with the complaint otherwise.
+bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], std::string& complaint) {
+  if (list.empty()) {
+    complaint = "no players given to --computer (numbers 1 to 4, such as 2,3,4)";
+    return false;
+  }
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = list.find(',', start);
+    const std::string entry = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (entry.size() != 1 || entry[0] < '1' || entry[0] > '0' + kMaxPlayers) {
+      complaint = "invalid player '" + entry + "' for --computer (numbers 1 to 4, such as 2,3,4)";
+      return false;
+    }
+    players[entry[0] - '0'] = true;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+bool ReadLevel(const std::string& word, ComputerLevel& level) {
+  if (word == "easy") {
+    level = ComputerLevel::kEasy;
+  } else if (word == "normal") {
+    level = ComputerLevel::kNormal;
+  } else if (word == "hard") {
+    level = ComputerLevel::kHard;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  const std::string program = ProgramName(argc, argv);
+  CommandLine result;
+  bool help = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i] != nullptr ? argv[i] : "";
+    // The option's name and, when given in the same word, its value.
+    std::string name = arg, value;
+    bool has_value = false;
+    if (arg.rfind("--", 0) == 0) {
+      const size_t equals = arg.find('=');
+      if (equals != std::string::npos) {
+        name = arg.substr(0, equals);
+        value = arg.substr(equals + 1);
+        has_value = true;
+      }
+    } else if (arg.size() > 2 && arg[0] == '-') {
+      name = arg.substr(0, 2);
+      value = arg.substr(2);
+      has_value = true;
+    }
+
+    if (name == "-h" || name == "--help" || name == "--demo") {
+      if (has_value) return Refuse(program, "option '" + name + "' takes no value");
+      if (name == "--demo") {
+        result.settings.demo = true;
+      } else {
+        help = true;
+      }
+      continue;
+    }
+    const bool computer = name == "-c" || name == "--computer";
+    const bool level = name == "-l" || name == "--level";
+    if (!computer && !level) {
+      if (arg.empty() || arg[0] != '-' || arg == "-") return Refuse(program, "unexpected argument '" + arg + "'");
+      return Refuse(program, "unknown option '" + name + "'");
+    }
+    if (!has_value) {
+      if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
+      value = argv[++i];
+    }
+    if (computer) {
+      std::string complaint;
+      if (!ReadPlayerList(value, result.settings.computer, complaint)) return Refuse(program, complaint);
+    } else if (!ReadLevel(value, result.settings.level)) {
+      return Refuse(program, "invalid level '" + value + "' (easy, normal or hard)");
+    }
+  }
+  if (help) {
+    result.outcome = CommandLineOutcome::kHelp;
+    result.text = Usage(program);
+  }
+  return result;
+}
+
+void ApplyCommandLine(const CommandLineSettings& settings) {
+  ResetComputerPlayers();
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+    if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
+  }
+  SetDemoMode(settings.demo);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line: which players the computer steers, how well,
+// and the demo. Started without arguments, the program plays as always.
+#include <string>
+
+#include "game/computer_player.h"
+#include "game/game_state.h"
+
+namespace kelvo {
+
+enum class CommandLineOutcome {
+  kPlay,   // go on with the settings
+  kHelp,   // print the usage on standard output and end with status 0
+  kError,  // print the message on standard error and end with status 2
+};
+
+struct CommandLineSettings {
+  // computer[p] for players 1..4; entry 0 is never used.
+  bool computer[kMaxPlayers + 1] = {};
+  ComputerLevel level = ComputerLevel::kNormal;
+  bool demo = false;
+};
+
+struct CommandLine {
+  CommandLineOutcome outcome = CommandLineOutcome::kPlay;
+  CommandLineSettings settings;
+  // The usage for kHelp; for kError the complaint followed by a hint, both lines ending in a newline.
+  std::string text;
+};
+
+// Reads argv[1..argc-1]; argv[0] names the program in the messages.
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Hands the settings to the computer players and the demo: the demo steers
+// every player; otherwise the players named are steered at the level given.
+void ApplyCommandLine(const CommandLineSettings& settings);
+
+}  // namespace kelvo

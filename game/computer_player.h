@@ -1,0 +1,36 @@
+#pragma once
+// Players steered by the computer. Once per tick each of them looks ahead over
+// the cells it can reach after each of its three possible moves and presses
+// that player's own key, through the same play input as a person, so every
+// rule of the round holds for it unchanged.
+#include <cstdint>
+
+#include "game/game_state.h"
+
+namespace kelvo {
+
+enum class ComputerLevel : int32_t { kEasy = 0, kNormal = 1, kHard = 2 };
+
+// Entries 1..4 are the players; entry 0 is never used.
+struct ComputerPlayers {
+  bool steered[kMaxPlayers + 1] = {};
+  ComputerLevel level[kMaxPlayers + 1] = {};
+};
+
+// From now on player p (1..4) is steered by the computer at that level, or
+// left to the keyboard alone; other numbers are ignored.
+void SetComputerPlayer(int32_t p, bool steered, ComputerLevel level = ComputerLevel::kNormal);
+const ComputerPlayers& ComputerPlayersView();
+// Nobody is steered by the computer, as at the program's start.
+void ResetComputerPlayers();
+
+// Each steered player of the round that is alive and has not turned in this
+// tick decides, in player order, and presses at most one of its keys.
+void SteerComputerPlayers();
+
+// The direction the computer would choose for player p now (8, 2, 4 or 6),
+// without pressing anything; the player's own direction when p is out of
+// the round. Draws on the game's random numbers like a real decision.
+int32_t ChooseComputerDirection(int32_t p);
+
+}  // namespace kelvo

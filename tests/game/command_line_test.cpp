@@ -1,0 +1,129 @@
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/computer_player.h"
+#include "game/demo_mode.h"
+
+namespace {
+
+using kelvo::CommandLineOutcome;
+using kelvo::ComputerLevel;
+
+kelvo::CommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "/usr/games/kelvo");
+  return kelvo::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+std::string Steered(const kelvo::CommandLineSettings& s) {
+  std::string players;
+  for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) {
+    if (s.computer[p]) players += static_cast<char>('0' + p);
+  }
+  return players;
+}
+
+TEST(CommandLineTest, WithoutArgumentsNothingChanges) {
+  const kelvo::CommandLine line = Parse({});
+  EXPECT_EQ(line.outcome, CommandLineOutcome::kPlay);
+  EXPECT_EQ(Steered(line.settings), "");
+  EXPECT_EQ(line.settings.level, ComputerLevel::kNormal);
+  EXPECT_FALSE(line.settings.demo);
+  EXPECT_EQ(line.text, "");
+}
+
+TEST(CommandLineTest, OptionsAreReadInEachSpelling) {
+  const struct {
+    std::vector<const char*> args;
+    std::string steered;
+    ComputerLevel level;
+    bool demo;
+  } cases[] = {
+      {{"--computer", "2,3,4"}, "234", ComputerLevel::kNormal, false},
+      {{"-c", "2,3,4"}, "234", ComputerLevel::kNormal, false},
+      {{"-c2,3,4"}, "234", ComputerLevel::kNormal, false},
+      {{"--computer=4,1"}, "14", ComputerLevel::kNormal, false},
+      {{"-c", "3", "--computer", "2"}, "23", ComputerLevel::kNormal, false},
+      {{"--level", "hard", "-c", "1,2,3,4"}, "1234", ComputerLevel::kHard, false},
+      {{"--level=easy"}, "", ComputerLevel::kEasy, false},
+      {{"-l", "normal"}, "", ComputerLevel::kNormal, false},
+      {{"--demo", "--level", "hard"}, "", ComputerLevel::kHard, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const kelvo::CommandLine line = Parse(c.args);
+    ASSERT_EQ(line.outcome, CommandLineOutcome::kPlay) << line.text;
+    EXPECT_EQ(Steered(line.settings), c.steered);
+    EXPECT_EQ(line.settings.level, c.level);
+    EXPECT_EQ(line.settings.demo, c.demo);
+  }
+}
+
+TEST(CommandLineTest, HelpGivesTheUsageUnderTheProgramsName) {
+  for (const char* spelling : {"--help", "-h"}) {
+    const kelvo::CommandLine line = Parse({"-c", "2", spelling});
+    EXPECT_EQ(line.outcome, CommandLineOutcome::kHelp);
+    EXPECT_EQ(line.text.rfind("Usage: kelvo [OPTION]...\n", 0), 0u) << line.text;
+    for (const char* option : {"--computer", "--level", "--demo", "--help"}) {
+      EXPECT_NE(line.text.find(option), std::string::npos) << option;
+    }
+  }
+}
+
+TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
+  const struct {
+    std::vector<const char*> args;
+    std::string complaint;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--computers=2"}, "unknown option '--computers'"},
+      {{"-c", "5"}, "invalid player '5'"},
+      {{"-c", "0"}, "invalid player '0'"},
+      {{"--computer", "2,,3"}, "invalid player ''"},
+      {{"--computer", "2,3,"}, "invalid player ''"},
+      {{"-c", "12"}, "invalid player '12'"},
+      {{"-c", "-1"}, "invalid player '-1'"},
+      {{"--computer="}, "no players given"},
+      {{"-c"}, "option '-c' needs a value"},
+      {{"--level"}, "option '--level' needs a value"},
+      {{"--level", "medium"}, "invalid level 'medium'"},
+      {{"--level", "HARD"}, "invalid level 'HARD'"},
+      {{"--demo=yes"}, "option '--demo' takes no value"},
+      {{"play"}, "unexpected argument 'play'"},
+      {{"--help", "--bogus"}, "unknown option '--bogus'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    const kelvo::CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
+    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+    EXPECT_NE(line.text.find("\nTry 'kelvo --help' for more information.\n"), std::string::npos) << line.text;
+  }
+}
+
+TEST(CommandLineTest, TheDemoSteersEveryPlayerAndOtherwiseOnlyThoseNamed) {
+  kelvo::CommandLine line = Parse({"-c", "2,4", "--level", "hard"});
+  kelvo::ApplyCommandLine(line.settings);
+  const kelvo::ComputerPlayers& view = kelvo::ComputerPlayersView();
+  EXPECT_FALSE(view.steered[1]);
+  EXPECT_TRUE(view.steered[2]);
+  EXPECT_FALSE(view.steered[3]);
+  EXPECT_TRUE(view.steered[4]);
+  EXPECT_EQ(view.level[2], ComputerLevel::kHard);
+  EXPECT_FALSE(kelvo::DemoRunning());
+
+  line = Parse({"--demo"});
+  kelvo::ApplyCommandLine(line.settings);
+  for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) EXPECT_TRUE(view.steered[p]) << p;
+  EXPECT_TRUE(kelvo::DemoRunning());
+
+  kelvo::ApplyCommandLine({});
+  for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) EXPECT_FALSE(view.steered[p]) << p;
+  EXPECT_FALSE(kelvo::DemoRunning());
+}
+
+}  // namespace
