@@ -26,19 +26,15 @@ for tool in desktop-file-validate file readlink sed timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages desktop-file-utils, file, coreutils, sed)"
 done
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# shellcheck source=tests/xvfb/virtual_screen.sh
+. "$(dirname "$(realpath "$0")")/../xvfb/virtual_screen.sh"
 
 work=$(mktemp -d) || fail "cannot make a temporary folder"
 xvfb_pid=""
 kelvo_pid=""
 cleanup() {
-  if [ -n "$kelvo_pid" ]; then
-    kill "$kelvo_pid" 2>/dev/null
-    wait "$kelvo_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_process "$kelvo_pid"
+  stop_process "$xvfb_pid"
   chmod -R u+w "$work" 2>/dev/null
   rm -rf "$work"
 }
@@ -250,17 +246,7 @@ report "the refusals"
 for tool in Xvfb xdotool xwininfo import convert compare; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, x11-utils, imagemagick)"
 done
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq $((wait_s * 10))); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
+start_xvfb
 
 real_home="$work/real/data"
 game_folder="$real_home/kelvo"

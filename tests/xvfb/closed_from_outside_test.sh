@@ -34,14 +34,8 @@ work=$(mktemp -d) || fail "cannot make a temporary folder"
 xvfb_pid=""
 kelvo_pid=""
 cleanup() {
-  if [ -n "$kelvo_pid" ]; then
-    kill "$kelvo_pid" 2>/dev/null
-    wait "$kelvo_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_process "$kelvo_pid"
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,7 +71,7 @@ close_and_check() {
   options_whole "$work/run/options.ini" || fail "$where: options.ini is not whole"
 }
 
-start_xvfb
+start_xvfb -wr
 
 start_run
 click_in_window 515 300

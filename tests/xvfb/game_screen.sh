@@ -1,23 +1,11 @@
-# Shell helpers for the real-window tests of the whole game: a virtual X
-# server, the program started from a copy of its game folder, screenshots and
-# what the game's screens show. Sourced by the test scripts, which set work,
-# kelvo, folder, wait_s and the pid variables and define fail.
+# shellcheck shell=bash
+# Shell helpers for the real-window tests of the whole game: the program
+# started from a copy of its game folder on the virtual screen, screenshots
+# and what the game's screens show. Sourced by the test scripts, which set
+# work, kelvo, folder, wait_s and the pid variables and define fail.
 
-# Starts Xvfb at 1024x768 with a white root window and exports its DISPLAY.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  local _
-  for _ in $(seq $((wait_s * 10))); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-  DISPLAY=":$(head -n 1 "$work/display")"
-  export DISPLAY
-  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-}
+# shellcheck source=tests/xvfb/virtual_screen.sh
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_screen.sh"
 
 # Copies the game folder to $work/run (keeping a settings file already
 # there), starts the program in it and waits for its window.

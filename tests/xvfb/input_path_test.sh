@@ -21,29 +21,21 @@ for tool in Xvfb xdotool setxkbmap xset timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, x11-xkb-utils, x11-xserver-utils)"
 done
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# shellcheck source=tests/xvfb/virtual_screen.sh
+. "$(dirname "$(realpath "$0")")/virtual_screen.sh"
 
 work=$(mktemp -d) || fail "cannot make a temporary folder"
 xvfb_pid=""
 probe_pid=""
 cleanup() {
-  [ -n "$probe_pid" ] && { kill "$probe_pid" 2>/dev/null; wait "$probe_pid" 2>/dev/null; }
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  stop_process "$probe_pid"
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq $((wait_s * 10))); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
+start_xvfb
 setxkbmap us || fail "setxkbmap could not set the US layout"
 
 "$probe" >"$work/probe.log" 2>&1 &

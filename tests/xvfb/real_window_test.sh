@@ -32,20 +32,14 @@ work=$(mktemp -d) || fail "cannot make a temporary folder"
 xvfb_pid=""
 kelvo_pid=""
 cleanup() {
-  if [ -n "$kelvo_pid" ]; then
-    kill "$kelvo_pid" 2>/dev/null
-    wait "$kelvo_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_process "$kelvo_pid"
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-start_xvfb
+start_xvfb -wr
 # A settings file as the game writes it, with a slower speed, so that no box
 # interrupts the round and nobody has crashed when the trails are counted.
 mkdir -p "$work/run"

@@ -37,6 +37,9 @@ constexpr int32_t kMaxTicksPerRound = 40000;  // 19,600 cells: every round ends 
 constexpr int32_t kKeysTopUp = 40;            // person keys scheduled when fewer are pending
 constexpr uint32_t kKeysSpreadMs = 30000;
 constexpr int32_t kProgressEvery = 500;
+constexpr char kUsage[] =
+    "usage: kelvo_computer_soak [--rounds N] [--seed S] [--pictures GAME_FOLDER]\n"
+    "                           [--screenshot FILE --ticks T]\n";
 
 // The players' default keys and a few that turn nobody; never Escape or Pause.
 constexpr uint32_t kPersonKeys[] = {0x26, 0x28, 0x27, 0x25, 'W', 'S', 'D', 'A', 'U', 'J',
@@ -107,8 +110,17 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   int32_t ticks = 300;
   std::string screenshot, pictures;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
+  for (int i = 1; i < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      std::printf("%s", kUsage);
+      return 0;
+    }
+    if (i + 1 == argc) {
+      std::fprintf(stderr, "%s needs a value\n%s", option.c_str(), kUsage);
+      return 2;
+    }
+    const std::string value = argv[i + 1];
     if (option == "--rounds") {
       rounds = std::atoi(value.c_str());
     } else if (option == "--seed") {
@@ -120,7 +132,7 @@ int main(int argc, char** argv) {
     } else if (option == "--pictures") {
       pictures = value;
     } else {
-      std::fprintf(stderr, "unknown option %s\n", option.c_str());
+      std::fprintf(stderr, "unknown option %s\n%s", option.c_str(), kUsage);
       return 2;
     }
   }

@@ -1,0 +1,29 @@
+# shellcheck shell=bash
+# Shell helpers shared by the tests that need a real X display: a virtual X
+# server of 1024x768 and stopping what a test started. Sourced by the test
+# scripts, which set work and wait_s and define fail.
+
+# Stops a background process the test started, if it still runs.
+stop_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+
+# Starts Xvfb at 1024x768 (more server options may follow, e.g. -wr for a
+# white root window), sets xvfb_pid and exports its DISPLAY.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 "$@" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local _
+  for _ in $(seq $((wait_s * 10))); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb reported no display number within ${wait_s} s"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
