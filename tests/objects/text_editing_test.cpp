@@ -259,3 +259,11 @@ TEST_F(EditTextTest, WhenInputEndsForGoodTheInitialTextIsReturned) {
 }
 
 }  // namespace
+
+TEST_F(EditTextTest, KeysArrivingAtTheSameMomentAreAllTyped) {
+  // A burst faster than anyone types: every key still arrives, Enter last.
+  caps_ = false;
+  for (char c : std::string("NIKOS")) headless::PressKey(at_, static_cast<uint32_t>(c), caps_);
+  headless::PressKey(at_, host::kVkReturn, caps_);
+  EXPECT_EQ(Edit(""), "nikos");
+}
