@@ -158,30 +158,54 @@ TEST_F(CrumblePictureTest, TheWindowTargetFallsFromWhereThePictureWasDrawn) {
   }
 }
 
-TEST_F(CrumblePictureTest, TheFrameRateMarkerTellsWhetherTheRateIsKept) {
-  // On the test clock the one band takes the 1 ms of its measuring pause:
-  // 1000 bands a second. The pause is 1000 div (1000 - rate) ms, nothing when
-  // that is 0.
+// Every present of a changed area takes this long on the test clock, as on a
+// slow screen; one with nothing to show costs nothing.
+uint32_t present_cost_ms = 0;
+void SlowPresent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x2 > x1 && y2 > y1) headless::AdvanceClock(present_cost_ms);
+}
+
+TEST_F(CrumblePictureTest, BandsKeepTheScheduleOfTheFrameRateAndTheMarkerTellsWhetherTheyDo) {
+  // Four bands of one row at fall speed 1: nothing moves, so each band shows
+  // once, after the green marker has shown. The first band falls at once;
+  // band n is due 1000 * n div rate ms later. A late band shows red and
+  // starts the schedule again from then.
   struct Case {
     int32_t frame_rate;
+    uint32_t present_ms;
     host::Pixel marker;
+    uint32_t total_ms;
   };
   const Case cases[] = {
-      {0, kGround},        {30, 0x0000FF00},   {1000, 0x0000FF00},      {1500, 0x000000FF},
-      {2000, 0x000000FF},  {2001, kGround},    {INT32_MIN, kGround},    {INT32_MAX, kGround},
+      {0, 2, kGround, 8},             // no control: the bands' presents only
+      {-30, 2, kGround, 8},           // nor below 0
+      {100, 2, 0x0000FF00, 32},       // bands at 0, 10, 20, 30, each shown 2 ms later
+      {30, 0, 0x0000FF00, 100},       // 33 1/3 ms apart: at 0, 33, 66, 100
+      {300, 0, 0x0000FF00, 10},       // 3 1/3 ms apart: at 0, 3, 6, 10, not 9
+      {100, 15, 0x000000FF, 75},      // every band but the first is late; none waits
+      {INT32_MAX, 0, 0x0000FF00, 0},  // on a clock that stands still even this is kept
+      {INT32_MAX, 1, 0x000000FF, 5},
   };
   Load("small", 0, 10, 5, 4);
+  headless::SetPresentObserver(SlowPresent);
   for (const Case& c : cases) {
     host::FillRectangle(rp::MainWindowSurface(), 0, 0, kWidth, kHeight, kGround);
-    pic::CrumblePicture("small", 30, 40, c.frame_rate, 100, 1, kBackground);
-    EXPECT_EQ(At(kWidth - 2, kHeight - 2), c.marker) << c.frame_rate;
+    present_cost_ms = c.present_ms;
+    const uint32_t start = headless::Now();
+    pic::CrumblePicture("small", 30, 40, c.frame_rate, 1, 1, kBackground);
+    EXPECT_EQ(headless::Now() - start, c.total_ms) << c.frame_rate << " at " << c.present_ms << " ms a present";
+    EXPECT_EQ(At(kWidth - 2, kHeight - 2), c.marker) << c.frame_rate << " at " << c.present_ms << " ms a present";
     EXPECT_EQ(At(kWidth - 5, kHeight - 5), kGround) << c.frame_rate;
   }
+  headless::SetPresentObserver(nullptr);
 }
 
 TEST_F(CrumblePictureTest, RunningSlowGrowsTheFallSpeedWithoutOverflow) {
   Load("small", 0, 10, 5, 4);
+  present_cost_ms = 1;
+  headless::SetPresentObserver(SlowPresent);
   pic::CrumblePicture("small", 30, 40, 1500, 1, INT32_MAX, kBackground);
+  headless::SetPresentObserver(nullptr);
   EXPECT_EQ(At(kWidth - 2, kHeight - 2), 0x000000FFu);
   ExpectFallInColumns(30, 40, 5, "largest speed");
 }

@@ -34,7 +34,9 @@ struct Crumble {
   int32_t rows_per_band = 1;
   int32_t fall_speed = 0;
   Colour background = 0;
-  uint32_t t = 0;  // when the last band started
+  // Band n of the schedule is due 1000 * n div frame rate ms after its start.
+  uint32_t schedule_start = 0;
+  int64_t bands_scheduled = 0;
 };
 
 int32_t GrownFallSpeed(int32_t speed) {
@@ -48,25 +50,31 @@ void DrawMarker(Colour colour) {
   platform::DrawBox(right - kMarkerSize, bottom - kMarkerSize, right, bottom, colour, colour);
 }
 
-// Measures how many bands a second the last band took, waits when that is
-// faster than asked, and makes the fall coarser when it is slower.
+// Starts each band on a fixed schedule of frame rate bands a second. A band
+// that is early waits for its time (green marker); a band that is late (red
+// marker) makes the fall coarser, and the schedule starts again from now so
+// the fall never rushes to catch up. Counting from the schedule's start
+// rather than band to band keeps rates whose period is not a whole number of
+// milliseconds. A rate of 0 or below asks for no control.
 void KeepFrameRate(Crumble& c) {
-  if (c.frame_rate == 0) return;
-  const uint32_t t0 = c.t;
-  platform::Delay(1);
-  c.t = platform::TickCount();
-  if (c.t == t0) c.t = t0 + 1;
-  int64_t measured = 1000 / int64_t{c.t - t0};
-  if (measured == c.frame_rate) ++measured;
-  const int64_t d = 1000 / (measured - c.frame_rate);
-  if (d < 0) {
+  if (c.frame_rate <= 0) return;
+  const uint32_t now = platform::TickCount();
+  const int64_t elapsed = static_cast<uint32_t>(now - c.schedule_start);
+  const int64_t due = c.bands_scheduled * 1000 / c.frame_rate;
+  if (elapsed > due) {
     DrawMarker(platform::MakeColour(255, 0, 0));
     c.fall_speed = GrownFallSpeed(c.fall_speed);
     c.rows_per_band = std::max(c.rows_per_band / 2, 1);
-  } else if (d > 0) {
-    DrawMarker(platform::MakeColour(0, 255, 0));
-    platform::Delay(static_cast<uint32_t>(d));
+    c.schedule_start = now;
+    c.bands_scheduled = 1;
+    return;
   }
+  DrawMarker(platform::MakeColour(0, 255, 0));
+  // Showing the marker takes time of its own, so the wait is measured after it.
+  host::FlushWindow(platform::MainWindowHandle());
+  const int64_t shown = static_cast<uint32_t>(platform::TickCount() - c.schedule_start);
+  if (due > shown) platform::Delay(static_cast<uint32_t>(due - shown));
+  ++c.bands_scheduled;
 }
 
 // Window pixels outside the surface are never drawn, so they are left out.
@@ -135,9 +143,9 @@ void CrumblePicture(const std::string& name, int32_t x, int32_t y, int32_t frame
   int64_t height = int64_t{CurrentY2()} - CurrentY() + 1;
   const int64_t width = int64_t{CurrentX2()} - CurrentX() + 1;
 
-  c.t = platform::TickCount();
   platform::SetBackgroundMode("OPAQUE");
   DrawPictureBuffered(name, x, y);
+  c.schedule_start = platform::TickCount();
 
   // Rows at or below the window's bottom never fall: whole bands of them are
   // passed over at once, so a picture far below costs nothing.
