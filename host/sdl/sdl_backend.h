@@ -11,10 +11,11 @@ namespace host::sdl {
 // Initialises SDL's video once (also before any window exists, for screen
 // metrics and cursors); false when no display can be reached.
 bool InitVideo();
-// Lets the X connection live with an error that ending the program may cause
-// (an event sent to a window already destroyed); every other error is handled
-// as before.
-void TolerateWakeupsOfClosedWindows();
+// On X11: lets the connection live with an error that ending the program may
+// cause (an event sent to a window already destroyed), and ends the program
+// with status 1 and a message when the connection to the server is lost.
+// Every other error is handled as before.
+void InstallX11ErrorHandlers();
 // The program's window, null while none is open.
 SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,

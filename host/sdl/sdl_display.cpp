@@ -141,7 +141,7 @@ bool InitVideo() {
     State().video_failed = true;
     return false;
   }
-  TolerateWakeupsOfClosedWindows();
+  InstallX11ErrorHandlers();
   std::atexit(SDL_Quit);
   State().video_ready = true;
   return true;

@@ -1,10 +1,19 @@
-// X errors that are no fault of the program's. SDL wakes a loop that waits for
-// events by sending an event to the window the loop waits on, over a second
-// connection of its own; when that window has been destroyed meanwhile (the
-// program closing its window while it ends), the X server answers with an
-// error that Xlib's default handler turns into exit status 1.
+// X errors that are no fault of the program's.
+//
+// SDL wakes a loop that waits for events by sending an event to the window
+// the loop waits on, over a second connection of its own; when that window
+// has been destroyed meanwhile (the program closing its window while it
+// ends), the X server answers with an error that Xlib's default handler turns
+// into exit status 1.
+//
+// When the connection to the X server is lost (the server ended), Xlib's
+// default handler calls exit(), whose clean-up (SDL_Quit) talks to the dead
+// connection again and aborts inside Xlib. The program ends at once instead,
+// with a message and status 1; the settings file is only ever replaced whole,
+// so nothing is left half written.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -20,15 +29,24 @@ int IgnoreWakeupsOfClosedWindows(Display* display, XErrorEvent* error) {
   return previous_handler != nullptr ? previous_handler(display, error) : 0;
 }
 
+int EndOnLostConnection(Display*) {
+  static constexpr char kMessage[] = "kelvo: the connection to the display was lost\n";
+  // Only async-signal-safe calls: Xlib may hold its own locks here.
+  const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  (void)written;
+  _exit(1);
+}
+
 }  // namespace
 
-void TolerateWakeupsOfClosedWindows() {
+void InstallX11ErrorHandlers() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
   // Installed once, over SDL's own handler, which stays in charge of every
   // other error.
   static const bool installed = [] {
     previous_handler = XSetErrorHandler(IgnoreWakeupsOfClosedWindows);
+    XSetIOErrorHandler(EndOnLostConnection);
     return true;
   }();
   (void)installed;
