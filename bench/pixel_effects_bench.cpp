@@ -139,8 +139,9 @@ void BM_CrumbleFrameRate(benchmark::State& state) {
   host::SetRandomSeed(1);
   for (auto _ : state) pic::CrumblePicture("photo", 400, 300, asked, 1, 20, 0);
   state.counters["asked_per_s"] = asked;
+  // The first band falls at once, so a picture of 30 bands lasts 29 periods.
   state.counters["bands_per_s"] =
-      benchmark::Counter(30.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(29.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   headless::UseRealClock(false);
 }
 BENCHMARK(BM_CrumbleFrameRate)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Iterations(2)->UseRealTime()->Unit(
