@@ -22,24 +22,11 @@ fail() {
 [ $# -eq 2 ] || fail "usage: $0 path/to/cmake BUILD-FOLDER"
 cmake=$1
 build=$(realpath "$2") || fail "no build folder at $2"
-for tool in desktop-file-validate file readlink sed timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages desktop-file-utils, file, coreutils, sed)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 # shellcheck source=tests/xvfb/virtual_screen.sh
 . "$(dirname "$(realpath "$0")")/../xvfb/virtual_screen.sh"
+need_tools "desktop-file-utils, file, coreutils, sed" desktop-file-validate file readlink sed timeout
 
-work=$(mktemp -d) || fail "cannot make a temporary folder"
-xvfb_pid=""
-kelvo_pid=""
-cleanup() {
-  stop_process "$kelvo_pid"
-  stop_process "$xvfb_pid"
-  chmod -R u+w "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+make_work_folder
 
 problems=""
 problem() { problems+="  $*"$'\n'; }
@@ -243,9 +230,7 @@ report "the refusals"
 # screen of 1024x768: the splash, the main menu, the options screen (the
 # warning that "options.ini" is missing, a name changed and saved), exit; then
 # a second start that finds the saved options.
-for tool in Xvfb xdotool xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, x11-utils, imagemagick)"
-done
+need_tools "xvfb, xdotool, x11-utils, imagemagick" Xvfb xdotool xwininfo import convert compare
 start_xvfb
 
 real_home="$work/real/data"

@@ -22,24 +22,12 @@ close_request=$(realpath "$2") || fail "no program at $2"
 folder=$(realpath "$3") || fail "no game folder at $3"
 [ -x "$kelvo" ] || fail "$kelvo is not an executable"
 [ -x "$close_request" ] || fail "$close_request is not an executable"
-for tool in Xvfb xdotool import convert tail timeout cmp; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, imagemagick)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=tests/xvfb/game_screen.sh
 . "$here/game_screen.sh"
+need_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import convert tail timeout cmp
 
-work=$(mktemp -d) || fail "cannot make a temporary folder"
-xvfb_pid=""
-kelvo_pid=""
-cleanup() {
-  stop_process "$kelvo_pid"
-  stop_process "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+make_work_folder
 
 # The caption buttons' grey face: the options screen is up.
 options_screen_shown() {

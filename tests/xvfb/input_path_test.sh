@@ -17,23 +17,11 @@ fail() {
 [ $# -eq 2 ] || fail "usage: $0 path/to/kelvo_key_probe path/to/xkb_group"
 probe=$(realpath "$1") || fail "no program at $1"
 xkb_group=$(realpath "$2") || fail "no program at $2"
-for tool in Xvfb xdotool setxkbmap xset timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, x11-xkb-utils, x11-xserver-utils)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 # shellcheck source=tests/xvfb/virtual_screen.sh
 . "$(dirname "$(realpath "$0")")/virtual_screen.sh"
+need_tools "xvfb, xdotool, x11-xkb-utils, x11-xserver-utils" Xvfb xdotool setxkbmap xset timeout
 
-work=$(mktemp -d) || fail "cannot make a temporary folder"
-xvfb_pid=""
-probe_pid=""
-cleanup() {
-  stop_process "$probe_pid"
-  stop_process "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+make_work_folder
 
 start_xvfb
 setxkbmap us || fail "setxkbmap could not set the US layout"

@@ -20,24 +20,12 @@ kelvo=$(realpath "$1") || fail "no program at $1"
 folder=$(realpath "$2") || fail "no game folder at $2"
 [ -x "$kelvo" ] || fail "$kelvo is not an executable"
 [ -d "$folder/Resources" ] || fail "$folder holds no Resources folder"
-for tool in Xvfb xdotool import convert tail timeout; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, xdotool, imagemagick)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=tests/xvfb/game_screen.sh
 . "$here/game_screen.sh"
+need_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import convert tail timeout
 
-work=$(mktemp -d) || fail "cannot make a temporary folder"
-xvfb_pid=""
-kelvo_pid=""
-cleanup() {
-  stop_process "$kelvo_pid"
-  stop_process "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+make_work_folder
 
 start_xvfb -wr
 # A settings file as the game writes it, with a slower speed, so that no box

@@ -1,7 +1,39 @@
 # shellcheck shell=bash
-# Shell helpers shared by the tests that need a real X display: a virtual X
-# server of 1024x768 and stopping what a test started. Sourced by the test
-# scripts, which set work and wait_s and define fail.
+# Shell helpers shared by the tests that need a real X display: the tools
+# they need, their temporary folder, a virtual X server of 1024x768 and
+# stopping what a test started. Sourced by the test scripts, which set wait_s
+# and define fail.
+
+# Fails unless every tool named after the first argument is on the PATH; the
+# first argument names the packages that bring them.
+need_tools() {
+  local packages=$1 tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (packages $packages)"
+  done
+}
+
+# Makes the test's temporary folder, $work. When the script ends, what it
+# started (xvfb_pid, kelvo_pid, probe_pid) is stopped and the folder removed.
+make_work_folder() {
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+  work=$(mktemp -d) || fail "cannot make a temporary folder"
+  xvfb_pid=""
+  kelvo_pid=""
+  probe_pid=""
+  trap remove_work_folder EXIT
+  trap 'exit 1' INT TERM HUP
+}
+
+remove_work_folder() {
+  stop_process "$kelvo_pid"
+  stop_process "$probe_pid"
+  stop_process "$xvfb_pid"
+  # A test may have taken the write permission from folders of its own.
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
 
 # Stops a background process the test started, if it still runs.
 stop_process() {
