@@ -50,4 +50,11 @@ int32_t Random(int32_t n) {
   }
 }
 
+uint32_t RandomBits(int32_t bits) {
+  if (bits <= 0) return 0;
+  // Any output is in range for a power of two, so nothing is drawn again.
+  const uint32_t mask = bits >= 32 ? ~0u : (1u << bits) - 1;
+  return NextNumber() & mask;
+}
+
 }  // namespace host

@@ -12,5 +12,9 @@ void Randomize();
 void SetRandomSeed(uint64_t seed);
 // A number drawn uniformly from 0..n - 1; 0 when n is below 1.
 int32_t Random(int32_t n);
+// A number drawn uniformly from 0..2^bits - 1 (bits 0..31), the same number
+// Random(1 << bits) would give, without its division: for loops that draw
+// once a pixel.
+uint32_t RandomBits(int32_t bits);
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "host/headless/script.h"
@@ -59,6 +61,30 @@ TEST(RandomNumbersTest, TheSameSeedGivesTheSameNumbersAndTheTickCountSeedsDiffer
   headless::Reset(1024, 768, 1000);
   host::Randomize();
   EXPECT_EQ(draw(), at_1000);
+}
+
+TEST(RandomNumbersTest, RandomBitsDrawsWhatRandomDrawsForThatPowerOfTwo) {
+  for (int32_t bits : {1, 7, 30}) {
+    std::vector<uint32_t> by_bits, by_range;
+    host::SetRandomSeed(11);
+    for (int32_t i = 0; i < 500; ++i) by_bits.push_back(host::RandomBits(bits));
+    host::SetRandomSeed(11);
+    for (int32_t i = 0; i < 500; ++i) by_range.push_back(static_cast<uint32_t>(host::Random(int32_t{1} << bits)));
+    EXPECT_EQ(by_bits, by_range) << bits;
+  }
+  // Every bit of a 31- and 32-bit draw is used; no bits draw nothing.
+  host::SetRandomSeed(3);
+  uint32_t seen31 = 0, seen32 = 0;
+  for (int32_t i = 0; i < 200; ++i) {
+    const uint32_t r = host::RandomBits(31);
+    ASSERT_LE(r, uint32_t{INT32_MAX});
+    seen31 |= r;
+    seen32 |= host::RandomBits(32);
+  }
+  EXPECT_EQ(seen31, uint32_t{INT32_MAX});
+  EXPECT_EQ(seen32, UINT32_MAX);
+  EXPECT_EQ(host::RandomBits(0), 0u);
+  EXPECT_EQ(host::RandomBits(-4), 0u);
 }
 
 }  // namespace

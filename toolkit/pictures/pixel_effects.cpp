@@ -15,8 +15,8 @@ namespace revarovid::pictures {
 
 namespace {
 
-// Random reals in [0, 1) are drawn in steps of 1 / kRealSteps.
-constexpr int32_t kRealSteps = 1 << 30;
+// Random reals in [0, 1) are drawn in steps of 1 / 2^kRealBits.
+constexpr int32_t kRealBits = 30;
 
 // Cells i1..i2 by j1..j2 (inclusive); empty when either range is.
 struct CellBlock {
@@ -119,9 +119,16 @@ CellBlock WindowArea(host::SurfaceHandle surface, int64_t right, int64_t bottom)
                    std::min<int64_t>(bottom, int64_t{host::SurfaceHeight(surface)} - 1)};
 }
 
-bool RandomAbove(double threshold) {
-  return static_cast<double>(host::Random(kRealSteps)) / kRealSteps > threshold;
-}
+// A random real r = n / 2^kRealBits lies above threshold exactly when its
+// step n lies above the largest step at or below threshold, so each draw is
+// an integer comparison. 2^kRealBits is a power of two: scaling the
+// threshold by it is exact.
+struct RandomRealAbove {
+  int64_t last_step_below;
+  explicit RandomRealAbove(double threshold)
+      : last_step_below(static_cast<int64_t>(std::floor(threshold * (int64_t{1} << kRealBits)))) {}
+  bool Draw() const { return int64_t{host::RandomBits(kRealBits)} > last_step_below; }
+};
 
 // The smoothing filter works on the three channels at once: each sits in a
 // 21-bit lane of a 64-bit word, room enough for the sum of three halfway
@@ -242,11 +249,11 @@ void InvertPicture(const std::string& name, const std::string& word) {
 }
 
 void BlackOutPixels(const std::string& target, int32_t percent) {
-  const double threshold = (100.0 - percent) / 100;
+  const RandomRealAbove black((100.0 - percent) / 100);
   const bool window = SelectEffectTarget(target);
   host::Randomize();
   if (!window) {
-    ChangeCells(PictureArea(), [&](Colour c) { return RandomAbove(threshold) ? Colour{0} : c; });
+    ChangeCells(PictureArea(), [&](Colour c) { return black.Draw() ? Colour{0} : c; });
     return;
   }
   BeginBackBuffer();
@@ -259,7 +266,7 @@ void BlackOutPixels(const std::string& target, int32_t percent) {
   const int64_t pitch = host::SurfaceWidth(buffer);
   for (int64_t i = block.i1; i <= block.i2; ++i) {
     for (int64_t j = block.j1; j <= block.j2; ++j) {
-      if (RandomAbove(threshold)) pixels[j * pitch + i] = 0;
+      if (black.Draw()) pixels[j * pitch + i] = 0;
     }
   }
   EndBackBuffer();
