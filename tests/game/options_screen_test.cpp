@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -302,17 +303,35 @@ TEST_F(OptionsScreenTest, RevertWithAReadOnlyFileKeepsItAndSaysSo) {
 }
 
 TEST_F(OptionsScreenTest, RevertInAFolderWithoutWritePermissionKeepsTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "the system lets a privileged process delete anything";
   const std::string before = FileBytes("options.ini");
-  ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
-  ClickOn("DeleteOptions");
-  headless::AnswerMessageBox(host::kAnswerYes);
-  ClickOn("QuitOptions");
-  kelvo::RunOptionsScreen();
-  chmod(folder_.Path().c_str(), 0755);
-  EXPECT_EQ(FileBytes("options.ini"), before);
-  ASSERT_GE(headless::MessageBoxes().size(), 2u);
-  EXPECT_NE(headless::MessageBoxes()[1].text.find("kept"), std::string::npos);
+  const std::string folder = folder_.Path().string();
+  // Yes to the revert question with the folder read-only; true when the file
+  // stayed as it was and the second box says it was kept.
+  const auto revert_keeps_the_file = [&] {
+    if (chmod(folder.c_str(), 0555) != 0) return false;
+    ClickOn("DeleteOptions");
+    headless::AnswerMessageBox(host::kAnswerYes);
+    ClickOn("QuitOptions");
+    kelvo::RunOptionsScreen();
+    chmod(folder.c_str(), 0755);
+    return FileBytes("options.ini") == before && headless::MessageBoxes().size() >= 2 &&
+           headless::MessageBoxes()[1].text.find("kept") != std::string::npos;
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(revert_keeps_the_file());
+    return;
+  }
+  // A privileged process may delete anything, so the screen runs in a child
+  // process as an unprivileged user who owns the folder.
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chown((folder + "/options.ini").c_str(), kNobody, kNobody), 0);
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        _exit(revert_keeps_the_file() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(OptionsScreenTest, NoToTheRevertQuestionOnlyReadsTheFileAgain) {
