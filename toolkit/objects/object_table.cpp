@@ -1,7 +1,6 @@
 #include "toolkit/objects/object_table.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "host/directories.h"
 #include "toolkit/objects/resource_directory.h"
@@ -11,6 +10,7 @@
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/drawing.h"
+#include "toolkit/platform/field_number.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
@@ -36,21 +36,6 @@ struct ColumnRange {
 };
 ColumnRange MapColumns(int32_t x1, int32_t x2) {
   return {std::max(x1, 1), std::min(x2, kMapColumns)};
-}
-
-// The standard conversion: optional leading blanks, an optional sign and
-// decimal digits up to the end of the field; anything else gives 0.
-int32_t FieldValue(const std::string& field) {
-  size_t start = 0;
-  while (start < field.size() && (field[start] == ' ' || field[start] == '\t')) ++start;
-  if (start < field.size() && field[start] == '+') ++start;
-  const char* first = field.data() + start;
-  const char* last = field.data() + field.size();
-  if (first == last) return 0;
-  int32_t value = 0;
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return 0;
-  return value;
 }
 
 std::string CurrentDirectoryWithSlash() {
@@ -332,7 +317,7 @@ void ParseIconSpecification(const std::string& text) {
       t.icon_fields[k] += c;
     }
   }
-  for (int32_t f = 1; f <= kIconFieldCount; ++f) t.icon_numbers[f] = FieldValue(t.icon_fields[f]);
+  for (int32_t f = 1; f <= kIconFieldCount; ++f) t.icon_numbers[f] = platform::FieldNumber(t.icon_fields[f]);
 }
 
 const std::string& IconField(int32_t index) {

@@ -1,13 +1,13 @@
 #include "toolkit/pictures/picture_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "toolkit/platform/field_number.h"
 #include "toolkit/platform/main_window.h"
 
 namespace revarovid::pictures {
@@ -20,25 +20,6 @@ PictureStore& Store() {
 }
 
 constexpr int32_t kResetColumns = 512;
-
-// The standard conversion: optional leading blanks, an optional sign and
-// decimal digits up to the end of the field; anything else gives 0.
-int32_t FieldValue(const std::string& field) {
-  size_t start = 0;
-  while (start < field.size() && (field[start] == ' ' || field[start] == '\t')) ++start;
-  // from_chars takes a minus of its own, so "+-3" would read as -3.
-  if (start < field.size() && field[start] == '+') {
-    ++start;
-    if (start < field.size() && field[start] == '-') return 0;
-  }
-  const char* first = field.data() + start;
-  const char* last = field.data() + field.size();
-  if (first == last) return 0;
-  int32_t value = 0;
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return 0;
-  return value;
-}
 
 std::string DescriptorText(const std::string& name, int32_t x, int32_t y, int32_t x2, int32_t y2) {
   return "Picture(" + name + "," + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x2) + "," +
@@ -325,7 +306,9 @@ void ParseDescriptor(const std::string& text) {
       s.descriptor_fields[k].push_back(c);
     }
   }
-  for (int32_t f = 1; f <= kDescriptorFieldCount; ++f) s.descriptor_numbers[f] = FieldValue(s.descriptor_fields[f]);
+  for (int32_t f = 1; f <= kDescriptorFieldCount; ++f) {
+    s.descriptor_numbers[f] = platform::FieldNumber(s.descriptor_fields[f]);
+  }
 }
 
 const std::string& DescriptorField(int32_t index) {
