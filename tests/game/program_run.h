@@ -11,6 +11,7 @@
 #include "game/kelvo_program.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "tests/support/menu_buttons.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
 #include "toolkit/objects/object_table.h"
@@ -18,7 +19,6 @@
 #include "toolkit/objects/text_memory.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
-#include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
@@ -93,22 +93,10 @@ class ProgramTest : public ::testing::Test {
   // Where the menu's buttons stand on a window of that size, by their
   // pictures in the current folder.
   static void MenuButtonCentres(int32_t w, int32_t h, Point& start, Point& options, Point& exit) {
-    namespace pic = revarovid::pictures;
-    const int32_t load_x = pic::GetLoadX(), load_y = pic::GetLoadY();
-    pic::SetLoadPosition(1, 1100);
-    int32_t sx[3], sy[3];
-    const char* names[3] = {"start1", "options1", "exit1"};
-    for (int i = 0; i < 3; ++i) {
-      pic::LoadPicture(std::string(names[i]) + ".aps");
-      sx[i] = pic::PictureInfo(names[i], "sizex");
-      sy[i] = pic::PictureInfo(names[i], "sizey");
-      pic::DeletePicture(names[i]);
-    }
-    pic::SetLoadPosition(load_x, load_y);
-    const int32_t top = (h - sx[0] - sx[1] - sx[2] - 60) / 2;
-    start = {(w - sx[0]) / 2 + sx[0] / 2, top + 20 + sy[0] + sy[0] / 2};
-    options = {(w - sx[1]) / 2 + sx[1] / 2, top + 2 * (sy[1] + 20) + sy[1] / 2};
-    exit = {(w - sx[2]) / 2 + sx[2] / 2, top + 3 * (sy[2] + 20) + sy[2] / 2};
+    const test_support::MenuButtonCentres c = test_support::MenuButtonsOn(w, h);
+    start = {c.start.x, c.start.y};
+    options = {c.options.x, c.options.y};
+    exit = {c.exit.x, c.exit.y};
   }
 
   // The clock time at which the menu has surely been drawn.

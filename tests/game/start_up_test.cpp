@@ -12,6 +12,7 @@
 #include "tests/game/program_run.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/resource_directory.h"
+#include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"

@@ -12,8 +12,8 @@
 
 #include "game/kelvo_program.h"
 #include "host/headless/script.h"
+#include "tests/support/menu_buttons.h"
 #include "tests/support/scratch_folder.h"
-#include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
 #include "tools/replay_runner/replay_run.h"
 #include "tools/replay_runner/replay_script.h"
@@ -65,26 +65,16 @@ class GameReplayTest : public ::testing::Test {
     return outcome;
   }
 
-  // Where the menu's buttons stand on a window of that size, by the sizes of
-  // their pictures in the game folder.
+  // Where the menu's buttons stand on a screen of that size (the window
+  // reaches from 0 to the screen's size, both edges included), by the sizes
+  // of their pictures in the game folder.
   static void MenuButtons(int32_t screen_w, int32_t screen_h, Point& start, Point& options, Point& exit) {
-    namespace pic = revarovid::pictures;
-    // The window reaches from 0 to the screen's size, both edges included.
-    const int32_t w = screen_w + 1, h = screen_h + 1;
-    pic::ResetPictures();
-    int32_t sx[3], sy[3];
-    const char* names[3] = {"start1", "options1", "exit1"};
-    for (int i = 0; i < 3; ++i) {
-      pic::LoadPicture(std::string(names[i]) + ".aps");
-      sx[i] = pic::PictureInfo(names[i], "sizex");
-      sy[i] = pic::PictureInfo(names[i], "sizey");
-      pic::DeletePicture(names[i]);
-    }
-    pic::ResetPictures();
-    const int32_t top = (h - sx[0] - sx[1] - sx[2] - 60) / 2;
-    start = {(w - sx[0]) / 2 + sx[0] / 2, top + 20 + sy[0] + sy[0] / 2};
-    options = {(w - sx[1]) / 2 + sx[1] / 2, top + 2 * (sy[1] + 20) + sy[1] / 2};
-    exit = {(w - sx[2]) / 2 + sx[2] / 2, top + 3 * (sy[2] + 20) + sy[2] / 2};
+    revarovid::pictures::ResetPictures();
+    const test_support::MenuButtonCentres c = test_support::MenuButtonsOn(screen_w + 1, screen_h + 1);
+    revarovid::pictures::ResetPictures();
+    start = {c.start.x, c.start.y};
+    options = {c.options.x, c.options.y};
+    exit = {c.exit.x, c.exit.y};
   }
 
   // Script lines that click a text box, take off `erase` characters, type the
