@@ -17,6 +17,10 @@ constexpr const char* kUsage =
     "                        default) or hard\n"
     "      --demo            the computer steers every player, without the menu;\n"
     "                        any key or click ends the demo\n"
+    "      --window[=WxH]    play in a window of 1024x768 pixels, or W x H,\n"
+    "                        instead of the whole screen (Alt+Enter switches)\n"
+    "      --scale N         show each pixel as N x N (1 to 8; 1 turns the\n"
+    "                        scaling off); by default large screens scale\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -75,6 +79,67 @@ bool ReadLevel(const std::string& word, ComputerLevel& level) {
   return true;
 }
 
+// The screen's options: --window with an optional size, --scale with a factor.
+constexpr int32_t kMinWindowWidth = 320;
+constexpr int32_t kMinWindowHeight = 240;
+constexpr int32_t kMaxWindowSide = 16384;
+constexpr int32_t kMaxScale = 8;
+
+// A whole number from digits only, at most max; false otherwise.
+bool ReadNumber(const std::string& digits, int32_t max, int32_t& number) {
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  number = std::stoi(digits);
+  return number <= max;
+}
+
+// "1280x800": true when the word has that shape, whatever the numbers.
+bool LooksLikeSize(const std::string& word) {
+  const size_t x = word.find('x');
+  return x != std::string::npos && x > 0 && x + 1 < word.size() &&
+         word.find_first_not_of("0123456789x") == std::string::npos && word.find('x', x + 1) == std::string::npos;
+}
+
+bool ReadWindowSize(const std::string& word, host::ScreenSettings& screen, std::string& complaint) {
+  const size_t x = word.find('x');
+  int32_t w = 0, h = 0;
+  if (!LooksLikeSize(word) || !ReadNumber(word.substr(0, x), kMaxWindowSide, w) ||
+      !ReadNumber(word.substr(x + 1), kMaxWindowSide, h) || w < kMinWindowWidth || h < kMinWindowHeight) {
+    complaint = "invalid window size '" + word + "' for --window (width x height, such as 1280x800, from 320x240 to "
+                "16384x16384)";
+    return false;
+  }
+  screen.window_width = w;
+  screen.window_height = h;
+  return true;
+}
+
+// Reads --window or --scale and the value they take; i moves past a value in
+// the next word. --window takes the next word only when it is a size.
+bool ReadScreenOption(const std::string& name, bool has_value, const std::string& value, int argc,
+                      const char* const* argv, int& i, host::ScreenSettings& screen, std::string& complaint) {
+  if (name == "--window") {
+    screen.window = true;
+    if (has_value) return ReadWindowSize(value, screen, complaint);
+    if (i + 1 < argc && argv[i + 1] != nullptr && LooksLikeSize(argv[i + 1])) {
+      return ReadWindowSize(argv[++i], screen, complaint);
+    }
+    return true;
+  }
+  std::string factor = value;
+  if (!has_value) {
+    if (i + 1 >= argc || argv[i + 1] == nullptr) {
+      complaint = "option '--scale' needs a value";
+      return false;
+    }
+    factor = argv[++i];
+  }
+  if (!ReadNumber(factor, kMaxScale, screen.scale) || screen.scale < 1) {
+    complaint = "invalid scale '" + factor + "' for --scale (a whole number from 1 to 8)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -108,6 +173,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+    if (name == "--window" || name == "--scale") {
+      std::string complaint;
+      if (!ReadScreenOption(name, has_value, value, argc, argv, i, result.settings.screen, complaint)) {
+        return Refuse(program, complaint);
+      }
+      continue;
+    }
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -138,6 +210,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
   }
   SetDemoMode(settings.demo);
+  host::SetScreenSettings(settings.screen);
 }
 
 }  // namespace kelvo

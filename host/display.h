@@ -66,6 +66,9 @@ bool InputEnded();
 // The display's clock in milliseconds, wrapping, and a sleep on it.
 uint32_t Milliseconds();
 void Sleep(uint32_t milliseconds);
+// Full screen or a window, and the scaling; taken when the window opens.
+void SetScreenSettings(const ScreenSettings& settings);
+// The screen as the program sees it (divided by the scaling factor).
 int32_t ScreenWidth();
 int32_t ScreenHeight();
 // A modal box; caption and text as the program gave them (Windows-1253) and as

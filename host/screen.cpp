@@ -5,6 +5,8 @@
 
 namespace host {
 
+void SetScreenSettings(const ScreenSettings& settings) { display::SetScreenSettings(settings); }
+
 int32_t ScreenWidth() { return display::ScreenWidth(); }
 int32_t ScreenHeight() { return display::ScreenHeight(); }
 

@@ -19,6 +19,20 @@ struct CursorImage {
 
 enum class CursorKind { kArrow, kImage, kNone };
 
+// How the window is shown, set before it opens. Full screen by default, or a
+// window of window_width x window_height screen pixels (0 x 0: 1024 x 768).
+// scale shows each pixel of the window as scale x scale screen pixels; 0
+// lets the display choose from the screen's size.
+struct ScreenSettings {
+  bool window = false;
+  int32_t window_width = 0;
+  int32_t window_height = 0;
+  int32_t scale = 0;
+};
+void SetScreenSettings(const ScreenSettings& settings);
+
+// The screen's size as the program sees it: the display's own, or less when
+// the display shows each pixel larger.
 int32_t ScreenWidth();
 int32_t ScreenHeight();
 constexpr int32_t kBorderWidth = 1;  // one window border, both ways

@@ -244,6 +244,8 @@ void Sleep(uint32_t milliseconds) {
   headless::FollowRealClock();
 }
 
+void SetScreenSettings(const ScreenSettings& settings) { State().screen_settings = settings; }
+
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }
 

@@ -61,6 +61,7 @@ struct HeadlessState {
   std::vector<host::Launch> launches;
   std::deque<host::FileChoice> chooser_answers;
   std::vector<std::string> chooser_titles;  // UTF-8
+  host::ScreenSettings screen_settings;  // as the program asked; the virtual screen keeps its size
 };
 
 HeadlessState& State();

@@ -163,6 +163,7 @@ void ClearMessageBoxes() { State().boxes.clear(); }
 bool WindowOpen() { return State().window_open; }
 int32_t WindowWidth() { return State().window_width; }
 int32_t WindowHeight() { return State().window_height; }
+host::ScreenSettings ScreenSettings() { return State().screen_settings; }
 int32_t WindowX() { return State().window_x; }
 int32_t WindowY() { return State().window_y; }
 std::string WindowTitle() { return host::WindowTitle(host::DisplayedWindow()); }

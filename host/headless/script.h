@@ -97,6 +97,9 @@ int32_t WindowHeight();
 int32_t WindowX();
 int32_t WindowY();
 std::string WindowTitle();
+// The window mode and scaling the program asked for (the virtual screen
+// shows the window as it is, whatever they say).
+host::ScreenSettings ScreenSettings();
 // The window's pixel as last drawn (the window surface), kInvalidPixel outside.
 host::Pixel WindowPixel(int32_t x, int32_t y);
 // A PNG of the window surface; false on failure.

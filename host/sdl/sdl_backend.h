@@ -21,9 +21,33 @@ SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,
 // waiting for that moment if need be: for the modal waits (message boxes).
 void FlushPresent();
+// The window's picture as the program drew it (width x height pixels, rows of
+// width), for drawing over it; null while no window is open.
+Pixel* Picture(int32_t& width, int32_t& height);
+// Shows that area of the picture at once.
+void ShowArea(const PixelArea& area);
 // Puts the whole window picture on the screen again (after an exposure or a
 // reset of the renderer's textures).
 void RepaintWindow();
+
+// The screen's size as the program sees it: the screen, or the window in
+// window mode, divided by the scaling factor, at least 1024 x 768.
+void ProgramScreenSize(int32_t& width, int32_t& height);
+// The SDL window for a program window of width x height: its size on the
+// screen and its flags. A window as large as the program's screen covers the
+// screen or is an ordinary window in window mode; a smaller one is scaled.
+void WindowShape(int32_t width, int32_t height, int32_t& window_width, int32_t& window_height, uint32_t& flags);
+// Lays the picture on the window as it is now (after it opened, was resized
+// or switched between full screen and window).
+void PlacePicture();
+// The part of the picture shown, where it goes in the window and how it is scaled.
+void ScaledRectangles(SDL_Rect& source, SDL_Rect& target, SDL_ScaleMode& mode);
+// Pointer positions between the window's pixels and the program's.
+void WindowToProgram(int32_t& x, int32_t& y);
+void ProgramToWindow(int32_t& x, int32_t& y);
+// Takes the display's own keys (Alt+Enter switches between full screen and a
+// window); true when the event was one of them, which the program never sees.
+bool HandleSystemKey(const SDL_Event& event);
 
 // The virtual-key code of a key's place on a US keyboard, 0 for keys that have none.
 uint32_t VirtualKey(SDL_Scancode scancode);

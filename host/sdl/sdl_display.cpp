@@ -155,6 +155,18 @@ void FlushPresent() {
   PresentNow();
 }
 
+Pixel* Picture(int32_t& width, int32_t& height) {
+  width = State().width;
+  height = State().height;
+  return State().window ? State().picture.data() : nullptr;
+}
+
+void ShowArea(const PixelArea& area) {
+  if (!State().window) return;
+  MarkPending(area);
+  PresentNow();
+}
+
 void RepaintWindow() {
   if (!State().window) return;
   // The whole picture, since the exposure or the renderer's reset may have

@@ -1,93 +1,87 @@
-// Modal message boxes with the original system's buttons, icons and answers.
-#include <iterator>
+// Modal message boxes drawn in the program's own window: the box is part of
+// the window's picture, so it can never fall behind the game, and while it
+// is up every key and click of the window goes to it. What else happens to
+// the window meanwhile (a close from outside, focus) waits for the program.
+#include <vector>
 
 #include "host/display.h"
+#include "host/drawn_message_box.h"
 #include "host/message_box.h"
 #include "host/sdl/sdl_backend.h"
 
 namespace host::display {
 namespace {
 
-constexpr int32_t kMaxButtons = 3;
+constexpr size_t kMaxHeldEvents = 64;
 
-struct ButtonSet {
-  int32_t count;
-  int32_t answers[kMaxButtons];
-  const char* labels[kMaxButtons];
-  int32_t escape_answer;  // kAnswerNone when Escape and closing cannot answer the box
-};
+// Draws the box over the window's picture and shows it at once.
+void ShowBox() {
+  int32_t width = 0, height = 0;
+  Pixel* picture = sdl::Picture(width, height);
+  sdl::ShowArea(drawn_box::DrawBoxOver(picture, width, height));
+}
 
-// Indexed by the low 4 bits of the style.
-constexpr ButtonSet kButtonSets[] = {
-    {1, {kAnswerOk}, {"OK"}, kAnswerOk},
-    {2, {kAnswerOk, kAnswerCancel}, {"OK", "Cancel"}, kAnswerCancel},
-    {3, {kAnswerAbort, kAnswerRetry, kAnswerIgnore}, {"Abort", "Retry", "Ignore"}, kAnswerNone},
-    {3, {kAnswerYes, kAnswerNo, kAnswerCancel}, {"Yes", "No", "Cancel"}, kAnswerCancel},
-    {2, {kAnswerYes, kAnswerNo}, {"Yes", "No"}, kAnswerNone},
-    {2, {kAnswerRetry, kAnswerCancel}, {"Retry", "Cancel"}, kAnswerCancel},
-};
-
-uint32_t IconFlags(uint32_t style) {
-  switch (style & 0xF0u) {
-    case 0x10: return SDL_MESSAGEBOX_ERROR;
-    case 0x30: return SDL_MESSAGEBOX_WARNING;
-    case 0x20:
-    case 0x40: return SDL_MESSAGEBOX_INFORMATION;
-    default: return 0;
+// Waits for the box's answer; events that are not the box's are kept in held.
+int32_t AnswerOf(std::vector<SDL_Event>& held) {
+  for (;;) {
+    SDL_Event sdl_event;
+    if (SDL_WaitEvent(&sdl_event) == 0) return kAnswerNone;
+    InputEvent event;
+    if (!sdl::TranslateEvent(sdl_event, event)) continue;
+    switch (event.kind) {
+      case InputKind::kKeyDown:
+      case InputKind::kKeyUp:
+      case InputKind::kPointerMove:
+      case InputKind::kButtonDown:
+      case InputKind::kButtonUp: {
+        bool redraw = false;
+        const int32_t answer = drawn_box::BoxInput(event, redraw);
+        if (answer != kAnswerNone) return answer;
+        if (redraw) ShowBox();
+        break;
+      }
+      default:
+        // A full list keeps the first ones: a close from outside comes once.
+        if (held.size() < kMaxHeldEvents) held.push_back(sdl_event);
+        break;
+    }
   }
 }
 
 }  // namespace
 
-int32_t ShowMessageBox(const std::string&, const std::string&, const std::string& caption_utf8,
-                       const std::string& text_utf8, uint32_t style) {
+int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string& caption_utf8,
+                       const std::string&, uint32_t style) {
   if (!sdl::InitVideo()) return kAnswerNone;
+  // A box asked for before the program has a window comes in a window of its own.
+  const bool own_window = sdl::Window() == nullptr;
+  if (own_window) {
+    if (!drawn_box::OpenBox(caption, text, style, ScreenWidth(), ScreenHeight())) return kAnswerNone;
+    const PixelArea area = drawn_box::Box().area;
+    if (!OpenWindow(area.x2 - area.x1, area.y2 - area.y1, caption_utf8)) return kAnswerNone;
+    MoveWindow(area.x1, area.y1);
+  }
   // A box is a wait: what was drawn before it is on the screen behind it.
   sdl::FlushPresent();
-  const uint32_t kind = style & 0x0Fu;
-  // Unknown button codes get the plain OK box.
-  const ButtonSet& set = kButtonSets[kind < std::size(kButtonSets) ? kind : 0];
-  int32_t default_index = static_cast<int32_t>((style >> 8) & 0x0Fu);
-  if (default_index >= set.count) default_index = 0;
+  int32_t width = 0, height = 0;
+  sdl::Picture(width, height);
+  if (!drawn_box::OpenBox(caption, text, style, width, height)) {
+    if (own_window) CloseWindow();
+    return kAnswerNone;
+  }
+  ShowBox();
 
-  SDL_MessageBoxButtonData buttons[kMaxButtons] = {};
-  for (int32_t i = 0; i < set.count; ++i) {
-    buttons[i].buttonid = set.answers[i];
-    buttons[i].text = set.labels[i];
-    if (i == default_index) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (set.answers[i] == set.escape_answer) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-  }
-  SDL_MessageBoxData box = {};
-  box.flags = IconFlags(style) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  // Owned by the program's window, so that a box can never fall behind the full-screen window.
-  box.window = sdl::Window();
-  box.title = caption_utf8.c_str();
-  box.message = text_utf8.c_str();
-  box.numbuttons = set.count;
-  box.buttons = buttons;
+  std::vector<SDL_Event> held;
+  const int32_t answer = AnswerOf(held);
 
-  int32_t answer = kAnswerNone;
-  for (;;) {
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-      answer = kAnswerNone;
-      break;
-    }
-    if (pressed >= 0) {
-      answer = pressed;
-      break;
-    }
-    // Closed without a button: that is Escape's answer, and a box that has
-    // none (Yes/No, Abort/Retry/Ignore) must be answered with a button.
-    if (set.escape_answer != kAnswerNone) {
-      answer = set.escape_answer;
-      break;
-    }
+  Pixel* picture = sdl::Picture(width, height);
+  sdl::ShowArea(drawn_box::PutBackBeneath(picture, width, height));
+  drawn_box::CloseBox();
+  if (own_window) {
+    CloseWindow();
+    return answer;
   }
-  if (SDL_Window* window = sdl::Window()) {
-    SDL_RaiseWindow(window);
-    SDL_SetWindowInputFocus(window);
-  }
+  for (SDL_Event& event : held) SDL_PushEvent(&event);
   return answer;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/computer_player.h"
 #include "game/demo_mode.h"
+#include "host/headless/script.h"
 
 namespace {
 
@@ -124,6 +125,76 @@ TEST(CommandLineTest, TheDemoSteersEveryPlayerAndOtherwiseOnlyThoseNamed) {
   kelvo::ApplyCommandLine({});
   for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) EXPECT_FALSE(view.steered[p]) << p;
   EXPECT_FALSE(kelvo::DemoRunning());
+}
+
+TEST(CommandLineTest, WindowAndScaleAreReadInEachSpelling) {
+  const struct {
+    std::vector<const char*> args;
+    bool window;
+    int32_t width, height, scale;
+    std::string steered;
+  } cases[] = {
+      {{}, false, 0, 0, 0, ""},
+      {{"--window"}, true, 0, 0, 0, ""},
+      {{"--window", "1280x800"}, true, 1280, 800, 0, ""},
+      {{"--window=800x600"}, true, 800, 600, 0, ""},
+      {{"--window", "-c", "2"}, true, 0, 0, 0, "2"},
+      {{"--scale", "1"}, false, 0, 0, 1, ""},
+      {{"--scale=8", "--window"}, true, 0, 0, 8, ""},
+      {{"--scale", "3", "--window", "320x240"}, true, 320, 240, 3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "none" : c.args.front());
+    const kelvo::CommandLine line = Parse(c.args);
+    ASSERT_EQ(line.outcome, CommandLineOutcome::kPlay) << line.text;
+    EXPECT_EQ(line.settings.screen.window, c.window);
+    EXPECT_EQ(line.settings.screen.window_width, c.width);
+    EXPECT_EQ(line.settings.screen.window_height, c.height);
+    EXPECT_EQ(line.settings.screen.scale, c.scale);
+    EXPECT_EQ(Steered(line.settings), c.steered);
+  }
+}
+
+TEST(CommandLineTest, AWrongWindowSizeOrScaleIsRefused) {
+  const struct {
+    std::vector<const char*> args;
+    std::string complaint;
+  } cases[] = {
+      {{"--scale"}, "option '--scale' needs a value"},
+      {{"--scale", "0"}, "invalid scale '0'"},
+      {{"--scale", "9"}, "invalid scale '9'"},
+      {{"--scale=2x"}, "invalid scale '2x'"},
+      {{"--scale", "-1"}, "invalid scale '-1'"},
+      {{"--scale="}, "invalid scale ''"},
+      {{"--window=big"}, "invalid window size 'big'"},
+      {{"--window=1280"}, "invalid window size '1280'"},
+      {{"--window", "100x100"}, "invalid window size '100x100'"},
+      {{"--window", "16385x800"}, "invalid window size '16385x800'"},
+      {{"--window", "99999999x800"}, "invalid window size '99999999x800'"},
+      {{"--window=1280x800x2"}, "invalid window size '1280x800x2'"},
+      {{"--window="}, "invalid window size ''"},
+      {{"--window", "1280X800"}, "unexpected argument '1280X800'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    const kelvo::CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
+    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+  }
+  const kelvo::CommandLine help = Parse({"--help"});
+  for (const char* option : {"--window", "--scale"}) EXPECT_NE(help.text.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, TheScreenSettingsReachTheDisplay) {
+  headless::Reset();
+  kelvo::ApplyCommandLine(Parse({"--window", "1280x800", "--scale", "2"}).settings);
+  EXPECT_TRUE(headless::ScreenSettings().window);
+  EXPECT_EQ(headless::ScreenSettings().window_width, 1280);
+  EXPECT_EQ(headless::ScreenSettings().window_height, 800);
+  EXPECT_EQ(headless::ScreenSettings().scale, 2);
+  kelvo::ApplyCommandLine({});
+  EXPECT_FALSE(headless::ScreenSettings().window);
+  EXPECT_EQ(headless::ScreenSettings().scale, 0);
 }
 
 }  // namespace

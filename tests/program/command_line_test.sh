@@ -41,6 +41,9 @@ check_refused "invalid player '5'" --computer 2,5
 check_refused "invalid player '0'" -c 0
 check_refused "invalid level 'expert'" --level expert
 check_refused "needs a value" --computer
+check_refused "invalid scale '9'" --scale 9
+check_refused "invalid scale '0'" --window --scale=0
+check_refused "invalid window size '10x10'" --window 10x10
 
 run --help
 [ "$status" -eq 0 ] || problems+="  kelvo --help: status $status, expected 0"$'\n'
