@@ -56,9 +56,11 @@ void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
 // Puts the window's top-left corner at (x, y) on the screen; its size stays.
 void MoveWindow(int32_t x, int32_t y);
-// Shows the changed area of the window's pixels (width x height); an empty
-// area shows nothing new but lets a pending picture reach the screen.
-void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed);
+// Shows the changed areas of the window's pixels (width x height, rows top to
+// bottom); only they reach the screen, so every pixel drawn since the last
+// call must lie in one of them. An empty list shows nothing new but lets a
+// pending picture reach the screen.
+void Present(const Pixel* pixels, int32_t width, int32_t height, const ChangedAreas& changed);
 // The next input event, waiting up to wait_ms for one; false when none came.
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms);
 // True once no input can ever arrive again (the headless script ran out).

@@ -21,8 +21,10 @@ SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,
 // waiting for that moment if need be: for the modal waits (message boxes).
 void FlushPresent();
-// Puts the whole window picture on the screen again (after an exposure or a
-// reset of the renderer's textures).
+// Sends what is waiting to be shown at once, whatever the display's refresh
+// says: for the benchmark of the present path.
+void PresentPendingNow();
+// Puts the whole window picture on the screen again (after an exposure).
 void RepaintWindow();
 
 // The virtual-key code of a key's place on a US keyboard, 0 for keys that have none.
