@@ -56,9 +56,11 @@ void CloseWindow();
 void SetWindowTitle(const std::string& title_utf8);
 // Puts the window's top-left corner at (x, y) on the screen; its size stays.
 void MoveWindow(int32_t x, int32_t y);
-// Shows the changed area of the window's pixels (width x height); an empty
-// area shows nothing new but lets a pending picture reach the screen.
-void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed);
+// Shows the changed areas of the window's pixels (width x height, rows top to
+// bottom); only they reach the screen, so every pixel drawn since the last
+// call must lie in one of them. An empty list shows nothing new but lets a
+// pending picture reach the screen.
+void Present(const Pixel* pixels, int32_t width, int32_t height, const ChangedAreas& changed);
 // The next input event, waiting up to wait_ms for one; false when none came.
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms);
 // True once no input can ever arrive again (the headless script ran out).
@@ -72,9 +74,11 @@ void SetScreenSettings(const ScreenSettings& settings);
 int32_t ScreenWidth();
 int32_t ScreenHeight();
 // A modal box; caption and text as the program gave them (Windows-1253) and as
-// UTF-8. Returns the answer number, 0 when no box can be shown.
+// UTF-8. picture is the shown window's picture (width x height, rows of
+// width; null when no window is shown): a display that draws the box over it
+// leaves it as it found it. Returns the answer number, 0 when no box can be shown.
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string& caption_utf8,
-                       const std::string& text_utf8, uint32_t style);
+                       const std::string& text_utf8, uint32_t style, Pixel* picture, int32_t width, int32_t height);
 void SetCursor(CursorKind kind, const CursorImage* image);
 void CursorPosition(int32_t& x, int32_t& y);
 void WarpCursor(int32_t x, int32_t y);

@@ -11,10 +11,13 @@ namespace host {
 
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style) {
   // What the program drew before asking must be visible behind the box.
-  if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
+  const WindowHandle shown = DisplayedWindow();
+  if (shown != kNoWindow) FlushWindow(shown);
+  const SurfaceHandle surface = shown != kNoWindow ? WindowSurface(shown) : kNoSurface;
   const std::string caption_utf8 = Cp1253ToUtf8(caption);
   const std::string text_utf8 = Cp1253ToUtf8(text);
-  const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style);
+  const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style, SurfacePixels(surface),
+                                                 SurfaceWidth(surface), SurfaceHeight(surface));
   // A box that cannot show (no display) still tells whoever started the program.
   if (answer == kAnswerNone) {
     const bool blank = caption.find_first_not_of(' ') == std::string::npos;

@@ -312,7 +312,7 @@ void EraseWindow(WindowHandle window) {
 void FlushWindow(WindowHandle window) {
   const WindowRecord* w = FindWindow(window);
   if (w == nullptr || !w->displayed) return;
-  display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedArea(w->surface));
+  display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedAreas(w->surface));
 }
 
 int64_t DefaultWindowProcedure(WindowHandle, uint32_t, uint64_t, int64_t) { return 0; }

@@ -1,6 +1,7 @@
 #include "host/surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct Surface {
   Pixel background = 0x00FFFFFF;
   int32_t background_mode = kOpaqueMode;
   Pixel text_colour = 0;
-  PixelArea changed;  // empty when nothing changed since the last look
+  ChangedAreas changed;  // empty when nothing changed since the last look
 };
 
 struct SurfaceTable {
@@ -45,7 +46,34 @@ Surface* Find(SurfaceHandle handle) {
 // Grows the changed area by [x1, x2) x [y1, y2), which the caller has clipped
 // and found non-empty.
 void Grow(Surface& s, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  s.changed = UnionOf(s.changed, PixelArea{x1, y1, x2, y2});
+  AddChangedArea(s.changed, PixelArea{x1, y1, x2, y2});
+}
+
+bool Contains(const PixelArea& outer, const PixelArea& inner) {
+  return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 && inner.y2 <= outer.y2;
+}
+
+// True when the two overlap or share an edge or a corner.
+bool Touch(const PixelArea& a, const PixelArea& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+int64_t PixelCount(const PixelArea& a) { return int64_t{a.x2 - a.x1} * (a.y2 - a.y1); }
+
+void RemoveArea(ChangedAreas& list, int32_t index) { list.areas[index] = list.areas[--list.count]; }
+
+// Merges into area every listed area it touches, again after each merge,
+// since the grown area may reach others.
+void MergeTouching(ChangedAreas& list, PixelArea& area) {
+  for (int32_t i = 0; i < list.count;) {
+    if (Touch(list.areas[i], area)) {
+      area = UnionOf(area, list.areas[i]);
+      RemoveArea(list, i);
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
 }
 
 // Clips [x1, x2) x [y1, y2) to the surface; false when nothing is left.
@@ -198,12 +226,44 @@ void MarkChanged(SurfaceHandle surface, const PixelArea& area) {
   Grow(*s, clipped.x1, clipped.y1, clipped.x2, clipped.y2);
 }
 
-PixelArea TakeChangedArea(SurfaceHandle surface) {
-  Surface* s = Find(surface);
-  if (s == nullptr) return PixelArea{};
-  const PixelArea area = s->changed;
-  s->changed = PixelArea{};
-  return area;
+PixelArea ChangedAreas::Bounds() const {
+  PixelArea bounds;
+  for (int32_t i = 0; i < count; ++i) bounds = UnionOf(bounds, areas[i]);
+  return bounds;
 }
+
+void AddChangedArea(ChangedAreas& list, const PixelArea& area) {
+  if (area.Empty()) return;
+  for (int32_t i = 0; i < list.count; ++i) {
+    if (Contains(list.areas[i], area)) return;
+  }
+  PixelArea grown = area;
+  MergeTouching(list, grown);
+  while (list.count == kMaxChangedAreas) {
+    int32_t cheapest = 0;
+    int64_t least = INT64_MAX;
+    for (int32_t i = 0; i < list.count; ++i) {
+      const int64_t growth = PixelCount(UnionOf(list.areas[i], grown)) - PixelCount(list.areas[i]);
+      if (growth < least) {
+        least = growth;
+        cheapest = i;
+      }
+    }
+    grown = UnionOf(grown, list.areas[cheapest]);
+    RemoveArea(list, cheapest);
+    MergeTouching(list, grown);
+  }
+  list.areas[list.count++] = grown;
+}
+
+ChangedAreas TakeChangedAreas(SurfaceHandle surface) {
+  Surface* s = Find(surface);
+  if (s == nullptr) return ChangedAreas{};
+  const ChangedAreas areas = s->changed;
+  s->changed = ChangedAreas{};
+  return areas;
+}
+
+PixelArea TakeChangedArea(SurfaceHandle surface) { return TakeChangedAreas(surface).Bounds(); }
 
 }  // namespace host

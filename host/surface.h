@@ -15,6 +15,22 @@ struct PixelArea {
 // The smallest area that holds both; an empty one adds nothing.
 PixelArea UnionOf(const PixelArea& a, const PixelArea& b);
 
+// The changed parts of a surface as a short list of rectangles that neither
+// overlap nor touch one another: an area that touches one already listed is
+// merged with it, and once the list is full a new area is merged with the one
+// whose union grows least. The list may cover unchanged pixels, never miss a
+// changed one.
+constexpr int32_t kMaxChangedAreas = 16;
+struct ChangedAreas {
+  int32_t count = 0;
+  PixelArea areas[kMaxChangedAreas];
+  bool Empty() const { return count == 0; }
+  // The smallest area that holds every listed one.
+  PixelArea Bounds() const;
+};
+// Adds an area (clipped by the caller) to the list; an empty one adds nothing.
+void AddChangedArea(ChangedAreas& list, const PixelArea& area);
+
 using Pixel = uint32_t;
 using SurfaceHandle = int32_t;  // 0 is no surface
 
@@ -56,7 +72,9 @@ Pixel SurfaceTextColour(SurfaceHandle surface);
 // Marks an area as changed so the display can show it; the window's surface
 // uses it, other surfaces ignore it.
 void MarkChanged(SurfaceHandle surface, const PixelArea& area);
-// The changed area since the last call, then forgets it; empty when nothing changed.
+// The changed areas since the last call, then forgets them; empty when nothing changed.
+ChangedAreas TakeChangedAreas(SurfaceHandle surface);
+// The same as one area: the bounds of what TakeChangedAreas would give.
 PixelArea TakeChangedArea(SurfaceHandle surface);
 
 }  // namespace host

@@ -162,6 +162,7 @@ bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   s.window_height = height;
   s.window_x = s.window_y = 0;
   s.title_utf8 = title_utf8;
+  s.screen.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   return true;
 }
 
@@ -170,6 +171,8 @@ void CloseWindow() {
   s.window_open = false;
   s.window_width = 0;
   s.window_height = 0;
+  s.screen.clear();
+  s.screen.shrink_to_fit();
 }
 
 void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
@@ -179,9 +182,26 @@ void MoveWindow(int32_t x, int32_t y) {
   State().window_y = y;
 }
 
-// The window surface itself is what tests read back, so there is nothing to copy.
-void Present(const Pixel*, int32_t, int32_t, const PixelArea& changed) {
-  if (State().present_observer != nullptr) State().present_observer(changed.x1, changed.y1, changed.x2, changed.y2);
+// The changed areas go into the screen copy, as a real display sends them, so
+// a test can find what was drawn and never shown.
+void Present(const Pixel* pixels, int32_t width, int32_t height, const ChangedAreas& changed) {
+  auto& s = State();
+  if (pixels != nullptr && !s.screen.empty()) {
+    const int32_t right = std::min(width, s.window_width);
+    const int32_t bottom = std::min(height, s.window_height);
+    for (int32_t i = 0; i < changed.count; ++i) {
+      const PixelArea& a = changed.areas[i];
+      const int32_t x1 = std::max(a.x1, 0), x2 = std::min(a.x2, right);
+      for (int32_t y = std::max(a.y1, 0); y < std::min(a.y2, bottom) && x1 < x2; ++y) {
+        const Pixel* from = pixels + static_cast<size_t>(y) * width + x1;
+        std::copy(from, from + (x2 - x1), s.screen.begin() + static_cast<ptrdiff_t>(y) * s.window_width + x1);
+      }
+    }
+  }
+  if (s.present_observer != nullptr) {
+    const PixelArea bounds = changed.Bounds();
+    s.present_observer(bounds.x1, bounds.y1, bounds.x2, bounds.y2);
+  }
 }
 
 bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
@@ -250,7 +270,7 @@ int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }
 
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&,
-                       const std::string&, uint32_t style) {
+                       const std::string&, uint32_t style, Pixel*, int32_t, int32_t) {
   auto& s = State();
   if (s.no_display) return 0;
   int32_t answer = 0;

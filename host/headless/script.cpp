@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <png.h>
 
 #include "host/headless/headless_state.h"
@@ -169,6 +170,30 @@ int32_t WindowY() { return State().window_y; }
 std::string WindowTitle() { return host::WindowTitle(host::DisplayedWindow()); }
 
 host::Pixel WindowPixel(int32_t x, int32_t y) { return host::GetPixel(Surface(), x, y); }
+
+host::Pixel ScreenPixel(int32_t x, int32_t y) {
+  const auto& s = State();
+  if (x < 0 || y < 0 || x >= s.window_width || y >= s.window_height || s.screen.empty()) return host::kInvalidPixel;
+  return s.screen[static_cast<size_t>(y) * s.window_width + x];
+}
+
+bool FirstUnshownPixel(int32_t& x, int32_t& y) {
+  const auto& s = State();
+  const host::SurfaceHandle surface = Surface();
+  const host::Pixel* pixels = host::SurfacePixels(surface);
+  if (pixels == nullptr || s.screen.empty()) return false;
+  if (host::SurfaceWidth(surface) != s.window_width || host::SurfaceHeight(surface) != s.window_height) {
+    x = y = 0;
+    return true;
+  }
+  const size_t count = s.screen.size();
+  if (std::memcmp(pixels, s.screen.data(), count * sizeof(host::Pixel)) == 0) return false;
+  size_t i = 0;
+  while (pixels[i] == s.screen[i]) ++i;
+  x = static_cast<int32_t>(i % static_cast<size_t>(s.window_width));
+  y = static_cast<int32_t>(i / static_cast<size_t>(s.window_width));
+  return true;
+}
 
 bool SaveScreenshot(const std::string& path) {
   const host::SurfaceHandle surface = Surface();

@@ -35,8 +35,9 @@ void AdvanceClock(uint32_t milliseconds);
 // nothing really wait, and scripted input comes when that clock reaches its
 // time. Reset turns it off again.
 void UseRealClock(bool on);
-// Called whenever the window's picture is handed to the display, with the
-// changed area [x1, x2) x [y1, y2), empty when nothing changed; nullptr stops
+// Called whenever the window's picture is handed to the display, after the
+// screen took the changed areas, with their bounds [x1, x2) x [y1, y2), empty
+// when nothing changed; nullptr stops
 // the calls, and Reset forgets the observer.
 using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void SetPresentObserver(PresentObserver observer);
@@ -102,6 +103,12 @@ std::string WindowTitle();
 host::ScreenSettings ScreenSettings();
 // The window's pixel as last drawn (the window surface), kInvalidPixel outside.
 host::Pixel WindowPixel(int32_t x, int32_t y);
+// The pixel the screen shows: black until a present sends the changed area
+// that holds it, as a real display would show it; kInvalidPixel outside.
+host::Pixel ScreenPixel(int32_t x, int32_t y);
+// The first pixel, row by row, where the screen differs from the window
+// surface: something drawn that no present has sent. False when they agree.
+bool FirstUnshownPixel(int32_t& x, int32_t& y);
 // A PNG of the window surface; false on failure.
 bool SaveScreenshot(const std::string& path);
 host::CursorKind CursorKind();

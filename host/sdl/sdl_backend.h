@@ -21,27 +21,31 @@ SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,
 // waiting for that moment if need be: for the modal waits (message boxes).
 void FlushPresent();
-// The window's picture as the program drew it (width x height pixels, rows of
-// width), for drawing over it; null while no window is open.
-Pixel* Picture(int32_t& width, int32_t& height);
-// Shows that area of the picture at once.
-void ShowArea(const PixelArea& area);
-// Puts the whole window picture on the screen again (after an exposure or a
-// reset of the renderer's textures).
+// Sends what is waiting to be shown at once, whatever the display's refresh
+// says: for the benchmark of the present path.
+void PresentPendingNow();
+// Puts the whole window picture on the screen again (after an exposure).
 void RepaintWindow();
 
 // The screen's size as the program sees it: the screen, or the window in
 // window mode, divided by the scaling factor, at least 1024 x 768.
 void ProgramScreenSize(int32_t& width, int32_t& height);
-// The SDL window for a program window of width x height: its size on the
-// screen and its flags. A window as large as the program's screen covers the
-// screen or is an ordinary window in window mode; a smaller one is scaled.
-void WindowShape(int32_t width, int32_t height, int32_t& window_width, int32_t& window_height, uint32_t& flags);
+// The SDL window for a program window of width x height: where it goes on
+// the screen, its size and its flags. A window as large as the program's
+// screen covers the screen, or is an ordinary window in window mode; a
+// smaller one is as large as it asks, scaled.
+SDL_Rect WindowShape(int32_t width, int32_t height, uint32_t& flags);
 // Lays the picture on the window as it is now (after it opened, was resized
 // or switched between full screen and window).
 void PlacePicture();
-// The part of the picture shown, where it goes in the window and how it is scaled.
-void ScaledRectangles(SDL_Rect& source, SDL_Rect& target, SDL_ScaleMode& mode);
+// True when the picture is not shown pixel for pixel from the window's corner.
+bool Scaled();
+// How much of the picture (from its top-left corner) reaches the framebuffer.
+void ShownPart(const SDL_Surface* buffer, int32_t& width, int32_t& height);
+// Copies an area of the picture (pitch pixels a row) into the framebuffer as
+// it is scaled and placed, converting to the framebuffer's format; the area
+// of the framebuffer written. All of the picture at once also blacks the bars.
+PixelArea CopyScaled(SDL_Surface* buffer, const Pixel* pixels, int32_t pitch, const PixelArea& area);
 // Pointer positions between the window's pixels and the program's.
 void WindowToProgram(int32_t& x, int32_t& y);
 void ProgramToWindow(int32_t& x, int32_t& y);

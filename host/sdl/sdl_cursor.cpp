@@ -70,6 +70,7 @@ void CursorPosition(int32_t& x, int32_t& y) {
     SDL_GetMouseState(&px, &py);
     x = px;
     y = py;
+    sdl::WindowToProgram(x, y);
     return;
   }
   int wx = 0, wy = 0;
@@ -77,11 +78,13 @@ void CursorPosition(int32_t& x, int32_t& y) {
   if (window != nullptr) SDL_GetWindowPosition(window, &wx, &wy);
   x = px - wx;
   y = py - wy;
+  if (window != nullptr) sdl::WindowToProgram(x, y);
 }
 
 void WarpCursor(int32_t x, int32_t y) {
   if (!sdl::InitVideo()) return;
   if (SDL_Window* window = sdl::Window()) {
+    sdl::ProgramToWindow(x, y);
     SDL_WarpMouseInWindow(window, x, y);
   } else {
     SDL_WarpMouseGlobal(x, y);

@@ -1,16 +1,20 @@
 // The display backend for people: one SDL window showing the window surface.
 //
-// Presenting: Present copies the changed pixels into the backend's own copy of
-// the picture at once (the caller's surface may change or vanish afterwards)
-// and puts them on the screen at most once per display refresh. A change that
-// arrives sooner stays pending and is shown by the next Present, input
+// Presenting: the window's own framebuffer (SDL's window surface, shared with
+// the X server where it can be) is the only copy of the picture besides the
+// program's window surface. Present copies the changed areas into it at once
+// (the caller's surface may change or vanish afterwards) and sends just those
+// areas to the screen, at most once per display refresh. A change that
+// arrives sooner stays pending and is sent by the next Present, input
 // collection or sleep once the refresh interval has passed; the waits wake up
 // for it, so nothing drawn stays off the screen longer than one refresh after
-// the program next waits, polls or sleeps.
+// the program next waits, polls or sleeps. The whole window is sent only when
+// it is exposed or its framebuffer is made anew.
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -20,8 +24,6 @@
 namespace host {
 namespace {
 
-constexpr int32_t kFallbackScreenWidth = 1024;
-constexpr int32_t kFallbackScreenHeight = 768;
 constexpr int32_t kFallbackRefreshRate = 60;
 constexpr uint64_t kLongestSleepWithoutEvents = 10;  // ms
 
@@ -29,12 +31,13 @@ struct DisplayState {
   bool video_ready = false;
   bool video_failed = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  // The window's framebuffer, owned by SDL; it holds what the screen is to show.
+  SDL_Surface* buffer = nullptr;
   int32_t width = 0;
   int32_t height = 0;
-  std::vector<Pixel> picture;  // what the screen is to show, width x height
-  PixelArea pending;  // the part of the picture not on the screen yet
+  ChangedAreas pending;  // areas of the framebuffer not on the screen yet
+  // The framebuffer lost its picture: the next Present copies all of it.
+  bool whole_needed = true;
   uint64_t last_present_ms = 0;
   uint64_t refresh_interval_ms = 17;
 };
@@ -46,32 +49,84 @@ DisplayState& State() {
 uint64_t NowMs() { return SDL_GetTicks64(); }
 
 void DestroyWindowObjects() {
-  if (State().texture) SDL_DestroyTexture(State().texture);
-  if (State().renderer) SDL_DestroyRenderer(State().renderer);
+  // The framebuffer goes with the window.
   if (State().window) SDL_DestroyWindow(State().window);
-  State().texture = nullptr;
-  State().renderer = nullptr;
   State().window = nullptr;
-  State().picture.clear();
-  State().pending = PixelArea{};
+  State().buffer = nullptr;
+  State().pending = ChangedAreas{};
+  State().whole_needed = true;
 }
 
-// Copies the pending area of the picture into the texture and shows it.
-void PresentNow() {
-  if (!State().window) return;
-  const PixelArea& pending = State().pending;
-  if (!pending.Empty()) {
-    const SDL_Rect area{pending.x1, pending.y1, pending.x2 - pending.x1, pending.y2 - pending.y1};
-    const Pixel* first = State().picture.data() + static_cast<size_t>(area.y) * State().width + area.x;
-    SDL_UpdateTexture(State().texture, &area, first, State().width * static_cast<int>(sizeof(Pixel)));
-    State().pending = PixelArea{};
+// The window's framebuffer, asked for again each time: SDL makes a new one
+// when the old one no longer fits the window, and that one starts empty.
+SDL_Surface* Framebuffer() {
+  DisplayState& d = State();
+  SDL_Surface* buffer = SDL_GetWindowSurface(d.window);
+  if (buffer != d.buffer) {
+    d.buffer = buffer;
+    d.whole_needed = true;
   }
-  const SDL_Rect whole{0, 0, State().width, State().height};
-  SDL_SetRenderDrawColor(State().renderer, 0, 0, 0, 255);
-  SDL_RenderClear(State().renderer);
-  SDL_RenderCopy(State().renderer, State().texture, nullptr, &whole);
-  SDL_RenderPresent(State().renderer);
-  State().last_present_ms = NowMs();
+  return buffer;
+}
+
+// Copies one area of the picture (pitch pixels a row) into the framebuffer,
+// in the framebuffer's pixel format, and marks it to be sent. Every pixel
+// goes to the screen through here.
+void CopyToFramebuffer(const Pixel* pixels, int32_t pitch, const PixelArea& area) {
+  SDL_Surface* buffer = State().buffer;
+  if (buffer == nullptr || area.Empty()) return;
+  if (sdl::Scaled()) {
+    AddChangedArea(State().pending, sdl::CopyScaled(buffer, pixels, pitch, area));
+    return;
+  }
+  const int32_t w = area.x2 - area.x1;
+  const int32_t h = area.y2 - area.y1;
+  const Pixel* from = pixels + static_cast<size_t>(area.y1) * pitch + area.x1;
+  if (SDL_MUSTLOCK(buffer) && SDL_LockSurface(buffer) != 0) return;
+  auto* to = static_cast<uint8_t*>(buffer->pixels) + static_cast<size_t>(area.y1) * buffer->pitch +
+             static_cast<size_t>(area.x1) * 4;
+  switch (buffer->format->format) {
+    case SDL_PIXELFORMAT_XBGR8888:
+    case SDL_PIXELFORMAT_ABGR8888:
+      for (int32_t y = 0; y < h; ++y, from += pitch, to += buffer->pitch) {
+        std::memcpy(to, from, static_cast<size_t>(w) * sizeof(Pixel));
+      }
+      break;
+    case SDL_PIXELFORMAT_XRGB8888:
+    case SDL_PIXELFORMAT_ARGB8888:
+      // Our pixels are 0x00BBGGRR: red and blue change places.
+      for (int32_t y = 0; y < h; ++y, from += pitch, to += buffer->pitch) {
+        auto* row = reinterpret_cast<uint32_t*>(to);
+        for (int32_t x = 0; x < w; ++x) {
+          const Pixel p = from[x];
+          row[x] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+        }
+      }
+      break;
+    default:
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_XBGR8888, from, pitch * static_cast<int>(sizeof(Pixel)),
+                        buffer->format->format, static_cast<uint8_t*>(buffer->pixels) +
+                            static_cast<size_t>(area.y1) * buffer->pitch +
+                            static_cast<size_t>(area.x1) * buffer->format->BytesPerPixel,
+                        buffer->pitch);
+      break;
+  }
+  if (SDL_MUSTLOCK(buffer)) SDL_UnlockSurface(buffer);
+  AddChangedArea(State().pending, area);
+}
+
+// Sends the pending areas of the framebuffer to the screen.
+void PresentNow() {
+  DisplayState& d = State();
+  if (!d.window || d.buffer == nullptr || d.pending.Empty()) return;
+  SDL_Rect rects[kMaxChangedAreas];
+  for (int32_t i = 0; i < d.pending.count; ++i) {
+    const PixelArea& a = d.pending.areas[i];
+    rects[i] = SDL_Rect{a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1};
+  }
+  SDL_UpdateWindowSurfaceRects(d.window, rects, d.pending.count);
+  d.pending = ChangedAreas{};
+  d.last_present_ms = NowMs();
 }
 
 uint64_t MsUntilPresentDue() {
@@ -82,8 +137,6 @@ uint64_t MsUntilPresentDue() {
 void PresentIfDue() {
   if (!State().pending.Empty() && MsUntilPresentDue() == 0) PresentNow();
 }
-
-void MarkPending(const PixelArea& area) { State().pending = UnionOf(State().pending, area); }
 
 // SDL falls back to drivers that open windows nobody can see; the program
 // uses one only when the user names it in SDL_VIDEODRIVER (a list of names).
@@ -122,11 +175,10 @@ bool InitVideo() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates the window is also a click in it.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // The picture is ours and changes in small areas: SDL's software renderer
-  // and the plain window framebuffer show it without loading a graphics
-  // driver, which would triple the program's memory. The environment may still
-  // ask for another renderer.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  // The picture is ours and changes in small areas: the plain window
+  // framebuffer shows it without loading a graphics driver, which would
+  // triple the program's memory. The environment may still ask for SDL's own
+  // framebuffer over a renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
@@ -155,23 +207,14 @@ void FlushPresent() {
   PresentNow();
 }
 
-Pixel* Picture(int32_t& width, int32_t& height) {
-  width = State().width;
-  height = State().height;
-  return State().window ? State().picture.data() : nullptr;
-}
-
-void ShowArea(const PixelArea& area) {
-  if (!State().window) return;
-  MarkPending(area);
-  PresentNow();
-}
+void PresentPendingNow() { PresentNow(); }
 
 void RepaintWindow() {
   if (!State().window) return;
-  // The whole picture, since the exposure or the renderer's reset may have
-  // spoilt any part of it.
-  MarkPending(PixelArea{0, 0, State().width, State().height});
+  // A framebuffer made anew holds no picture yet: the next Present fills it.
+  if (Framebuffer() == nullptr || State().whole_needed) return;
+  // The whole picture, since the exposure may have spoilt any part of it.
+  AddChangedArea(State().pending, PixelArea{0, 0, State().buffer->w, State().buffer->h});
   PresentNow();
 }
 
@@ -182,29 +225,28 @@ namespace display {
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
   if (State().window) CloseWindow();
   if (width < 1 || height < 1 || !sdl::InitVideo()) return false;
-  // Hidden until the renderer is made, which may build the window anew: the
-  // program sees one showing of its window, not a flicker of hide and show.
-  State().window = SDL_CreateWindow(title_utf8.c_str(), 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (State().window) State().renderer = SDL_CreateRenderer(State().window, -1, 0);
-  if (State().renderer) {
-    State().texture = SDL_CreateTexture(State().renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                      height);
-  }
-  if (!State().texture) {
+  // Hidden until its framebuffer is made and black: the program sees one
+  // showing of its window, without a flash of what lay there before.
+  uint32_t flags = 0;
+  const SDL_Rect shape = sdl::WindowShape(width, height, flags);
+  State().window = SDL_CreateWindow(title_utf8.c_str(), shape.x, shape.y, shape.w, shape.h, flags | SDL_WINDOW_HIDDEN);
+  if (!State().window || Framebuffer() == nullptr) {
     std::fprintf(stderr, "kelvo: cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
     DestroyWindowObjects();
     return false;
   }
   State().width = width;
   State().height = height;
-  State().picture.assign(static_cast<size_t>(width) * height, 0);
+  SDL_FillRect(State().buffer, nullptr, 0);
+  sdl::PlacePicture();
   State().refresh_interval_ms = RefreshIntervalMs(State().window);
   // Typed characters come from the toolkit's own key names, not from SDL.
   SDL_StopTextInput();
   SDL_ShowWindow(State().window);
   SDL_RaiseWindow(State().window);
   SDL_SetWindowInputFocus(State().window);
-  sdl::RepaintWindow();
+  AddChangedArea(State().pending, PixelArea{0, 0, State().buffer->w, State().buffer->h});
+  PresentNow();
   return true;
 }
 
@@ -218,17 +260,22 @@ void MoveWindow(int32_t x, int32_t y) {
   if (State().window) SDL_SetWindowPosition(State().window, x, y);
 }
 
-void Present(const Pixel* pixels, int32_t width, int32_t height, const PixelArea& changed) {
-  if (!State().window || !pixels) return;
-  const PixelArea area{std::max(changed.x1, 0), std::max(changed.y1, 0), std::min({changed.x2, width, State().width}),
-                       std::min({changed.y2, height, State().height})};
-  if (!area.Empty()) {
-    for (int32_t y = area.y1; y < area.y2; ++y) {
-      const Pixel* from = pixels + static_cast<size_t>(y) * width + area.x1;
-      std::copy(from, from + (area.x2 - area.x1),
-                State().picture.begin() + static_cast<ptrdiff_t>(y) * State().width + area.x1);
+void Present(const Pixel* pixels, int32_t width, int32_t height, const ChangedAreas& changed) {
+  DisplayState& d = State();
+  if (!d.window || !pixels || Framebuffer() == nullptr) return;
+  int32_t shown_width = 0, shown_height = 0;
+  sdl::ShownPart(d.buffer, shown_width, shown_height);
+  const int32_t right = std::min({width, d.width, shown_width});
+  const int32_t bottom = std::min({height, d.height, shown_height});
+  if (d.whole_needed) {
+    CopyToFramebuffer(pixels, width, PixelArea{0, 0, right, bottom});
+    d.whole_needed = false;
+  } else {
+    for (int32_t i = 0; i < changed.count; ++i) {
+      const PixelArea& c = changed.areas[i];
+      CopyToFramebuffer(pixels, width,
+                        PixelArea{std::max(c.x1, 0), std::max(c.y1, 0), std::min(c.x2, right), std::min(c.y2, bottom)});
     }
-    MarkPending(area);
   }
   PresentIfDue();
 }
@@ -288,15 +335,15 @@ void Sleep(uint32_t milliseconds) {
 }
 
 int32_t ScreenWidth() {
-  SDL_DisplayMode mode;
-  if (!sdl::InitVideo() || SDL_GetCurrentDisplayMode(0, &mode) != 0) return kFallbackScreenWidth;
-  return mode.w;
+  int32_t width = 0, height = 0;
+  sdl::ProgramScreenSize(width, height);
+  return width;
 }
 
 int32_t ScreenHeight() {
-  SDL_DisplayMode mode;
-  if (!sdl::InitVideo() || SDL_GetCurrentDisplayMode(0, &mode) != 0) return kFallbackScreenHeight;
-  return mode.h;
+  int32_t width = 0, height = 0;
+  sdl::ProgramScreenSize(width, height);
+  return height;
 }
 
 // Reading the desktop behind the window would need the X server's root

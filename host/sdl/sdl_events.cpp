@@ -48,6 +48,7 @@ bool ButtonEvent(const SDL_MouseButtonEvent& button, InputEvent& event) {
   event.kind = button.type == SDL_MOUSEBUTTONDOWN ? InputKind::kButtonDown : InputKind::kButtonUp;
   event.x = button.x;
   event.y = button.y;
+  WindowToProgram(event.x, event.y);
   // SDL's button mask has left, middle and right in bits 0, 1 and 2, as ours.
   event.buttons_held = SDL_GetMouseState(nullptr, nullptr) & 7u;
   SetModifiers(event, static_cast<uint16_t>(SDL_GetModState()));
@@ -62,6 +63,10 @@ bool WindowEvent(const SDL_WindowEvent& window, InputEvent& event) {
     case SDL_WINDOWEVENT_HIDDEN: event.kind = InputKind::kShown; event.on = false; return true;
     case SDL_WINDOWEVENT_CLOSE: event.kind = InputKind::kCloseRequest; return true;
     case SDL_WINDOWEVENT_EXPOSED: RepaintWindow(); return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      PlacePicture();
+      RepaintWindow();
+      return false;
     default: return false;
   }
 }
@@ -70,6 +75,7 @@ bool WindowEvent(const SDL_WindowEvent& window, InputEvent& event) {
 
 bool TranslateEvent(const SDL_Event& sdl_event, InputEvent& event) {
   event = InputEvent{};
+  if (HandleSystemKey(sdl_event)) return false;
   switch (sdl_event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return KeyEvent(sdl_event.key, event);
@@ -77,6 +83,7 @@ bool TranslateEvent(const SDL_Event& sdl_event, InputEvent& event) {
       event.kind = InputKind::kPointerMove;
       event.x = sdl_event.motion.x;
       event.y = sdl_event.motion.y;
+      WindowToProgram(event.x, event.y);
       event.buttons_held = sdl_event.motion.state & 7u;
       SetModifiers(event, static_cast<uint16_t>(SDL_GetModState()));
       return true;

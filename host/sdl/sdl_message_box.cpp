@@ -1,7 +1,8 @@
-// Modal message boxes drawn in the program's own window: the box is part of
-// the window's picture, so it can never fall behind the game, and while it
-// is up every key and click of the window goes to it. What else happens to
-// the window meanwhile (a close from outside, focus) waits for the program.
+// Modal message boxes drawn in the program's own window: the box is drawn over
+// the window's picture and shown through the same present path (and scaling)
+// as the rest, so it can never fall behind the game, and while it is up every
+// key and click of the window goes to it. What else happens to the window
+// meanwhile (a close from outside, focus) waits for the program.
 #include <vector>
 
 #include "host/display.h"
@@ -14,20 +15,31 @@ namespace {
 
 constexpr size_t kMaxHeldEvents = 64;
 
-// Draws the box over the window's picture and shows it at once.
-void ShowBox() {
-  int32_t width = 0, height = 0;
-  Pixel* picture = sdl::Picture(width, height);
-  sdl::ShowArea(drawn_box::DrawBoxOver(picture, width, height));
+struct Canvas {
+  Pixel* pixels;
+  int32_t width;
+  int32_t height;
+};
+
+// Sends the area of the picture to the screen at once.
+void ShowNow(const Canvas& canvas, const PixelArea& area) {
+  ChangedAreas changed;
+  AddChangedArea(changed, area);
+  Present(canvas.pixels, canvas.width, canvas.height, changed);
+  sdl::FlushPresent();
 }
 
 // Waits for the box's answer; events that are not the box's are kept in held.
-int32_t AnswerOf(std::vector<SDL_Event>& held) {
+int32_t AnswerOf(const Canvas& canvas, std::vector<SDL_Event>& held) {
   for (;;) {
     SDL_Event sdl_event;
     if (SDL_WaitEvent(&sdl_event) == 0) return kAnswerNone;
     InputEvent event;
-    if (!sdl::TranslateEvent(sdl_event, event)) continue;
+    const bool input = sdl::TranslateEvent(sdl_event, event);
+    // An exposure, a resize or a switch between full screen and window may
+    // need the whole picture again.
+    ShowNow(canvas, PixelArea{});
+    if (!input) continue;
     switch (event.kind) {
       case InputKind::kKeyDown:
       case InputKind::kKeyUp:
@@ -37,7 +49,7 @@ int32_t AnswerOf(std::vector<SDL_Event>& held) {
         bool redraw = false;
         const int32_t answer = drawn_box::BoxInput(event, redraw);
         if (answer != kAnswerNone) return answer;
-        if (redraw) ShowBox();
+        if (redraw) ShowNow(canvas, drawn_box::DrawBoxOver(canvas.pixels, canvas.width, canvas.height));
         break;
       }
       default:
@@ -48,40 +60,36 @@ int32_t AnswerOf(std::vector<SDL_Event>& held) {
   }
 }
 
+int32_t RunBox(const Canvas& canvas, const std::string& caption, const std::string& text, uint32_t style) {
+  if (!drawn_box::OpenBox(caption, text, style, canvas.width, canvas.height)) return kAnswerNone;
+  ShowNow(canvas, drawn_box::DrawBoxOver(canvas.pixels, canvas.width, canvas.height));
+  std::vector<SDL_Event> held;
+  const int32_t answer = AnswerOf(canvas, held);
+  ShowNow(canvas, drawn_box::PutBackBeneath(canvas.pixels, canvas.width, canvas.height));
+  drawn_box::CloseBox();
+  for (SDL_Event& event : held) SDL_PushEvent(&event);
+  return answer;
+}
+
 }  // namespace
 
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string& caption_utf8,
-                       const std::string&, uint32_t style) {
+                       const std::string&, uint32_t style, Pixel* picture, int32_t width, int32_t height) {
   if (!sdl::InitVideo()) return kAnswerNone;
-  // A box asked for before the program has a window comes in a window of its own.
-  const bool own_window = sdl::Window() == nullptr;
-  if (own_window) {
-    if (!drawn_box::OpenBox(caption, text, style, ScreenWidth(), ScreenHeight())) return kAnswerNone;
-    const PixelArea area = drawn_box::Box().area;
-    if (!OpenWindow(area.x2 - area.x1, area.y2 - area.y1, caption_utf8)) return kAnswerNone;
-    MoveWindow(area.x1, area.y1);
+  if (sdl::Window() != nullptr && picture != nullptr && width > 0 && height > 0) {
+    return RunBox(Canvas{picture, width, height}, caption, text, style);
   }
-  // A box is a wait: what was drawn before it is on the screen behind it.
-  sdl::FlushPresent();
-  int32_t width = 0, height = 0;
-  sdl::Picture(width, height);
-  if (!drawn_box::OpenBox(caption, text, style, width, height)) {
-    if (own_window) CloseWindow();
+  // A box asked for before the program shows a window comes in a window of its own.
+  if (sdl::Window() != nullptr || !drawn_box::OpenBox(caption, text, style, ScreenWidth(), ScreenHeight())) {
     return kAnswerNone;
   }
-  ShowBox();
-
-  std::vector<SDL_Event> held;
-  const int32_t answer = AnswerOf(held);
-
-  Pixel* picture = sdl::Picture(width, height);
-  sdl::ShowArea(drawn_box::PutBackBeneath(picture, width, height));
-  drawn_box::CloseBox();
-  if (own_window) {
-    CloseWindow();
-    return answer;
-  }
-  for (SDL_Event& event : held) SDL_PushEvent(&event);
+  const PixelArea area = drawn_box::Box().area;
+  const int32_t box_width = area.x2 - area.x1, box_height = area.y2 - area.y1;
+  if (!OpenWindow(box_width, box_height, caption_utf8)) return kAnswerNone;
+  MoveWindow(area.x1, area.y1);
+  std::vector<Pixel> own(static_cast<size_t>(box_width) * box_height, 0);
+  const int32_t answer = RunBox(Canvas{own.data(), box_width, box_height}, caption, text, style);
+  CloseWindow();
   return answer;
 }
 

@@ -5,6 +5,7 @@
 // switches between the two; pointer positions are mapped back to the
 // program's pixels.
 #include <algorithm>
+#include <cstring>
 
 #include "host/display.h"
 #include "host/screen_scaling.h"
@@ -64,6 +65,45 @@ void WindowModeSize(int32_t& width, int32_t& height) {
   }
 }
 
+// Our pixels (0x00BBGGRR) in the framebuffer's own format.
+using PixelFormatOf = uint32_t (*)(const SDL_PixelFormat* format, Pixel p);
+uint32_t SameOrder(const SDL_PixelFormat*, Pixel p) { return p; }
+uint32_t RedBlueSwapped(const SDL_PixelFormat*, Pixel p) {
+  return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
+uint32_t Mapped(const SDL_PixelFormat* format, Pixel p) {
+  return SDL_MapRGB(format, p & 0xFFu, (p >> 8) & 0xFFu, (p >> 16) & 0xFFu);
+}
+PixelFormatOf FormatOf(const SDL_PixelFormat* format) {
+  switch (format->format) {
+    case SDL_PIXELFORMAT_XBGR8888:
+    case SDL_PIXELFORMAT_ABGR8888: return SameOrder;
+    case SDL_PIXELFORMAT_XRGB8888:
+    case SDL_PIXELFORMAT_ARGB8888: return RedBlueSwapped;
+    default: return Mapped;
+  }
+}
+
+// The picture pixel at or left of (above) the centre of shown pixel v, and
+// how far (0..256) the centre lies towards the next one.
+void SamplePoint(int32_t v, int32_t shown, int32_t picture, int32_t& at, int32_t& fraction) {
+  const int64_t fixed = ((2 * static_cast<int64_t>(v) + 1) * picture * 256) / (2 * static_cast<int64_t>(shown)) - 128;
+  const int64_t clamped = std::max<int64_t>(fixed, 0);
+  at = static_cast<int32_t>(std::min<int64_t>(clamped >> 8, picture - 1));
+  fraction = static_cast<int32_t>(clamped & 0xFF);
+}
+
+// a and b mixed, weight 0..256 towards b.
+Pixel Blend(Pixel a, Pixel b, int32_t weight) {
+  Pixel out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int32_t ca = static_cast<int32_t>((a >> shift) & 0xFFu);
+    const int32_t cb = static_cast<int32_t>((b >> shift) & 0xFFu);
+    out |= static_cast<Pixel>((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
+  }
+  return out;
+}
+
 bool IsAltEnter(const SDL_KeyboardEvent& key) {
   const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
   return enter && (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & (KMOD_CTRL | KMOD_MODE)) == 0;
@@ -121,28 +161,31 @@ void ProgramScreenSize(int32_t& width, int32_t& height) {
   scaling::ProgramScreen(screen_width, screen_height, State().settings.scale, width, height);
 }
 
-void WindowShape(int32_t width, int32_t height, int32_t& window_width, int32_t& window_height, uint32_t& flags) {
+SDL_Rect WindowShape(int32_t width, int32_t height, uint32_t& flags) {
   ScalingState& s = State();
   int32_t program_width = 0, program_height = 0;
   ProgramScreenSize(program_width, program_height);
   s.covers_screen = width >= program_width && height >= program_height;
   s.picture_width = std::min(width, program_width);
   s.picture_height = std::min(height, program_height);
+  SDL_Rect shape{0, 0, 0, 0};
   if (!s.covers_screen) {
     // A smaller window of the program is as large as it asks, times the factor.
     int32_t screen_width = 0, screen_height = 0;
     DesktopSize(screen_width, screen_height);
     const int32_t k = scaling::ScaleFactor(screen_width, screen_height, s.settings.scale);
-    window_width = width * k;
-    window_height = height * k;
+    shape.w = width * k;
+    shape.h = height * k;
     flags = SDL_WINDOW_BORDERLESS;
   } else if (s.window_mode) {
-    WindowModeSize(window_width, window_height);
+    WindowModeSize(shape.w, shape.h);
+    shape.x = shape.y = SDL_WINDOWPOS_CENTERED;
     flags = SDL_WINDOW_RESIZABLE;
   } else {
-    DesktopSize(window_width, window_height);
+    DesktopSize(shape.w, shape.h);
     flags = SDL_WINDOW_BORDERLESS;
   }
+  return shape;
 }
 
 void PlacePicture() {
@@ -152,12 +195,75 @@ void PlacePicture() {
   s.placement = scaling::PlacePicture(s.picture_width, s.picture_height, out_width, out_height);
 }
 
-void ScaledRectangles(SDL_Rect& source, SDL_Rect& target, SDL_ScaleMode& mode) {
+bool Scaled() {
+  const scaling::Placement& p = State().placement;
+  return p.factor != 1 || p.x != 0 || p.y != 0;
+}
+
+void ShownPart(const SDL_Surface* buffer, int32_t& width, int32_t& height) {
+  width = Scaled() ? State().picture_width : buffer->w;
+  height = Scaled() ? State().picture_height : buffer->h;
+}
+
+PixelArea CopyScaled(SDL_Surface* buffer, const Pixel* pixels, int32_t pitch, const PixelArea& area) {
   const ScalingState& s = State();
-  source = SDL_Rect{0, 0, s.picture_width, s.picture_height};
-  target = SDL_Rect{s.placement.x, s.placement.y, s.placement.width, s.placement.height};
-  // Whole factors keep every pixel crisp; a shrunk picture is smoothed.
-  mode = s.placement.factor >= 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  const scaling::Placement& p = s.placement;
+  const PixelArea a{std::max(area.x1, 0), std::max(area.y1, 0), std::min(area.x2, s.picture_width),
+                    std::min(area.y2, s.picture_height)};
+  if (a.Empty() || p.width < 1 || p.height < 1 || p.x + p.width > buffer->w || p.y + p.height > buffer->h ||
+      buffer->format->BytesPerPixel != 4) {
+    return PixelArea{};
+  }
+  if (SDL_MUSTLOCK(buffer) && SDL_LockSurface(buffer) != 0) return PixelArea{};
+  const bool whole = a.x1 == 0 && a.y1 == 0 && a.x2 == s.picture_width && a.y2 == s.picture_height;
+  // The bars beside the picture are black; they change only when all of it is drawn anew.
+  if (whole) SDL_FillRect(buffer, nullptr, SDL_MapRGB(buffer->format, 0, 0, 0));
+  const PixelFormatOf format = FormatOf(buffer->format);
+  auto* base = static_cast<uint8_t*>(buffer->pixels);
+  const auto row_at = [&](int32_t y) { return reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * buffer->pitch); };
+  PixelArea out;
+  if (p.factor >= 1) {
+    const int32_t k = p.factor;
+    out = PixelArea{p.x + a.x1 * k, p.y + a.y1 * k, p.x + a.x2 * k, p.y + a.y2 * k};
+    for (int32_t y = a.y1; y < a.y2; ++y) {
+      const Pixel* from = pixels + static_cast<size_t>(y) * pitch;
+      uint32_t* to = row_at(p.y + y * k) + out.x1;
+      for (int32_t x = a.x1; x < a.x2; ++x) {
+        const uint32_t value = format(buffer->format, from[x]);
+        for (int32_t i = 0; i < k; ++i) *to++ = value;
+      }
+      const size_t bytes = static_cast<size_t>(out.x2 - out.x1) * 4;
+      for (int32_t i = 1; i < k; ++i) std::memcpy(row_at(p.y + y * k + i) + out.x1, row_at(p.y + y * k) + out.x1, bytes);
+    }
+  } else {
+    // Each shown pixel mixes the four picture pixels round the point it
+    // stands for, so a changed area reaches one picture pixel further out.
+    const auto shown_from = [](int32_t v, int32_t shown, int32_t picture) {
+      return static_cast<int32_t>(static_cast<int64_t>(v) * shown / picture);
+    };
+    const int32_t x1 = std::max(shown_from(a.x1 - 1, p.width, s.picture_width), 0);
+    const int32_t y1 = std::max(shown_from(a.y1 - 1, p.height, s.picture_height), 0);
+    const int32_t x2 = std::min(shown_from(a.x2 + 1, p.width, s.picture_width) + 1, p.width);
+    const int32_t y2 = std::min(shown_from(a.y2 + 1, p.height, s.picture_height) + 1, p.height);
+    out = PixelArea{p.x + x1, p.y + y1, p.x + x2, p.y + y2};
+    for (int32_t y = y1; y < y2; ++y) {
+      int32_t sy = 0, fy = 0;
+      SamplePoint(y, p.height, s.picture_height, sy, fy);
+      const Pixel* row0 = pixels + static_cast<size_t>(sy) * pitch;
+      const Pixel* row1 = pixels + static_cast<size_t>(std::min(sy + 1, s.picture_height - 1)) * pitch;
+      uint32_t* to = row_at(p.y + y) + p.x;
+      for (int32_t x = x1; x < x2; ++x) {
+        int32_t sx = 0, fx = 0;
+        SamplePoint(x, p.width, s.picture_width, sx, fx);
+        const int32_t sx1 = std::min(sx + 1, s.picture_width - 1);
+        const Pixel top = Blend(row0[sx], row0[sx1], fx);
+        const Pixel bottom = Blend(row1[sx], row1[sx1], fx);
+        to[x] = format(buffer->format, Blend(top, bottom, fy));
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(buffer)) SDL_UnlockSurface(buffer);
+  return whole ? PixelArea{0, 0, buffer->w, buffer->h} : out;
 }
 
 void WindowToProgram(int32_t& x, int32_t& y) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,90 @@ TEST_F(SurfaceTest, DrawingMarksTheUnionOfWhatChanged) {
   host::MarkChanged(surface_, {6, 2, 7, 3});
   host::MarkChanged(surface_, {5, 5, 5, 6});  // empty
   EXPECT_EQ(corners(host::TakeChangedArea(surface_)), (std::vector<int32_t>{0, 2, 7, 8}));
+}
+
+std::vector<std::vector<int32_t>> SortedCorners(const host::ChangedAreas& list) {
+  std::vector<std::vector<int32_t>> out;
+  for (int32_t i = 0; i < list.count; ++i) {
+    const host::PixelArea& a = list.areas[i];
+    out.push_back({a.x1, a.y1, a.x2, a.y2});
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(ChangedAreasTest, AreasStaySeparateUntilTheyTouch) {
+  struct Case {
+    const char* name;
+    std::vector<host::PixelArea> added;
+    std::vector<std::vector<int32_t>> expected;
+  };
+  const Case cases[] = {
+      {"apart", {{0, 0, 5, 5}, {10, 0, 15, 5}}, {{0, 0, 5, 5}, {10, 0, 15, 5}}},
+      {"sharing an edge", {{0, 0, 5, 5}, {5, 0, 10, 5}}, {{0, 0, 10, 5}}},
+      {"sharing a corner", {{0, 0, 5, 5}, {5, 5, 10, 10}}, {{0, 0, 10, 10}}},
+      {"overlapping", {{0, 0, 5, 5}, {3, 3, 8, 8}}, {{0, 0, 8, 8}}},
+      {"one gap apart", {{0, 0, 5, 5}, {6, 0, 10, 5}}, {{0, 0, 5, 5}, {6, 0, 10, 5}}},
+      {"inside one listed", {{0, 0, 10, 10}, {2, 2, 4, 4}}, {{0, 0, 10, 10}}},
+      {"a bridge joins two", {{0, 0, 5, 5}, {20, 0, 25, 5}, {4, 1, 21, 2}}, {{0, 0, 25, 5}}},
+      {"a union that reaches a third", {{0, 0, 20, 2}, {18, 3, 22, 6}, {0, 2, 2, 3}}, {{0, 0, 22, 6}}},
+      {"empty areas", {{5, 5, 5, 9}, {3, 3, 1, 4}}, {}},
+  };
+  for (const Case& c : cases) {
+    host::ChangedAreas list;
+    for (const host::PixelArea& a : c.added) host::AddChangedArea(list, a);
+    EXPECT_EQ(SortedCorners(list), c.expected) << c.name;
+  }
+}
+
+// Scattered areas far past the list's capacity: the list never loses a pixel
+// and its areas never touch.
+TEST(ChangedAreasTest, FullListMergesWhereItGrowsLeast) {
+  host::ChangedAreas list;
+  std::vector<host::PixelArea> added;
+  uint32_t seed = 7;
+  for (int32_t n = 0; n < 400; ++n) {
+    seed = seed * 1103515245u + 12345u;
+    const int32_t x = static_cast<int32_t>((seed >> 8) % 1000);
+    const int32_t y = static_cast<int32_t>((seed >> 20) % 700);
+    const int32_t size = 1 + static_cast<int32_t>(seed % 7);
+    added.push_back({x, y, x + size, y + size});
+    host::AddChangedArea(list, added.back());
+    ASSERT_LE(list.count, host::kMaxChangedAreas);
+    for (const host::PixelArea& a : added) {
+      bool covered = false;
+      for (int32_t i = 0; i < list.count; ++i) {
+        const host::PixelArea& l = list.areas[i];
+        covered = covered || (a.x1 >= l.x1 && a.y1 >= l.y1 && a.x2 <= l.x2 && a.y2 <= l.y2);
+      }
+      ASSERT_TRUE(covered) << "area " << a.x1 << "," << a.y1 << " lost after " << n + 1;
+    }
+    for (int32_t i = 0; i < list.count; ++i) {
+      for (int32_t j = i + 1; j < list.count; ++j) {
+        const host::PixelArea& a = list.areas[i];
+        const host::PixelArea& b = list.areas[j];
+        ASSERT_FALSE(a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2) << "touching areas after " << n + 1;
+      }
+    }
+  }
+  // Sixteen 1 x 1 areas on a coarse grid fill the list exactly; a seventeenth
+  // far from all joins the nearest one instead of growing the list.
+  host::ChangedAreas grid;
+  for (int32_t i = 0; i < host::kMaxChangedAreas; ++i) host::AddChangedArea(grid, {i * 10, 0, i * 10 + 1, 1});
+  host::AddChangedArea(grid, {152, 3, 153, 4});
+  const auto corners = SortedCorners(grid);
+  ASSERT_EQ(corners.size(), static_cast<size_t>(host::kMaxChangedAreas));
+  EXPECT_EQ(corners.back(), (std::vector<int32_t>{150, 0, 153, 4}));
+}
+
+TEST_F(SurfaceTest, DrawingKeepsSeparateChangedAreas) {
+  ForgetChanges();
+  host::SetPixel(surface_, 0, 0, kInk);
+  host::FillRectangle(surface_, 4, 4, 6, 6, kInk);
+  host::SetPixel(surface_, 6, 6, kInk);  // touches the rectangle's corner
+  EXPECT_EQ(SortedCorners(host::TakeChangedAreas(surface_)),
+            (std::vector<std::vector<int32_t>>{{0, 0, 1, 1}, {4, 4, 7, 7}}));
+  EXPECT_TRUE(host::TakeChangedAreas(surface_).Empty());
 }
 
 TEST_F(SurfaceTest, KeepsDeviceContextAttributes) {
