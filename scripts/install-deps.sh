@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libpng-dev
   fonts-liberation2 libgtest-dev libbenchmark-dev xvfb xdotool x11-xkb-utils x11-xserver-utils imagemagick
-  desktop-file-utils dpkg-dev file x11-utils)
+  desktop-file-utils dpkg-dev file x11-utils openbox)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -8,12 +8,12 @@
 . "$(dirname "${BASH_SOURCE[0]}")/virtual_screen.sh"
 
 # Copies the game folder to $work/run (keeping a settings file already
-# there), starts the program in it and waits for its window.
+# there), starts the program in it with the arguments given and waits for its window.
 start_game() {
   mkdir -p "$work/run"
   cp -r "$folder/." "$work/run/" || fail "cannot copy the game folder"
   rm -f "$work/run/kelvo"
-  (cd "$work/run" && exec "$kelvo") >"$work/kelvo.log" 2>&1 &
+  (cd "$work/run" && exec "$kelvo" "$@") >"$work/kelvo.log" 2>&1 &
   kelvo_pid=$!
   window=$(timeout "$wait_s" xdotool search --sync --name '^KelvoGame$' 2>/dev/null | head -n 1)
   if [ -z "$window" ]; then
@@ -97,25 +97,30 @@ click_in_window() {
   xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 || fail "xdotool could not click"
 }
 
-# A shown window of a client other than the server itself, besides the
-# program's main window: a message box, which comes on an X connection of its
-# own. Its id on standard output; nothing when none came within wait_s
-# seconds. The server's own windows have ids below 2^21.
-wait_for_box() {
-  local deadline=$((SECONDS + wait_s)) id
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    for id in $(xdotool search --onlyvisible --class '' 2>/dev/null); do
-      [ "$id" != "$window" ] && [ $((id >> 21)) -gt 0 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.2
-  done
+# The last shot's pixel at screen coordinates, as RRGGBB.
+screen_pixel() {
+  convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
 }
 
-# Answers a message box with its default button (Yes for the questions).
-answer_box() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
-  xdotool key Return || fail "xdotool could not answer the box"
+# A message box drawn in the window: the frame and icon of a question box
+# (the quit question) in the middle of the screen.
+readonly question_colour='#5AAAFF'
+box_shown() {
+  local size
+  size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || return 1
+  [ "$(count_colour 0 0 "${size%x*}" "${size#*x}" "$question_colour")" -ge 300 ]
+}
+
+box_gone() {
+  local size
+  size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || return 1
+  [ "$(count_colour 0 0 "${size%x*}" "${size#*x}" "$question_colour")" -eq 0 ]
+}
+
+# The box's outline in the last shot as "x y w h" in screen coordinates.
+box_outline() {
+  convert "$work/shot.png" -fill black +opaque "$question_colour" -format '%@' info: 2>/dev/null |
+    sed 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\3 \4 \1 \2/'
 }
 
 # Waits up to $1 seconds for the program's end and sets status.

@@ -2,8 +2,9 @@
 # Starts the real program from a copy of its game folder on a virtual X screen
 # of 1024x768, moves its window off the origin, waits for the main menu,
 # clicks start, steers with a few keys, presses Escape and answers Yes to the
-# quit question; checks screenshots of the menu and of the round, and that the
-# program ends with status 0 and leaves a whole "options.ini".
+# quit question, drawn in the window, with Enter; checks screenshots of the
+# menu and of the round, and that the program ends with status 0 and leaves a
+# whole "options.ini".
 # Usage: real_window_test.sh path/to/kelvo path/to/game-folder
 set -uo pipefail
 
@@ -48,11 +49,9 @@ wait_for "four trails" trails_shown
 keep_shot round
 
 xdotool key Escape || fail "xdotool could not press Escape"
-box=$(wait_for_box)
-[ -n "$box" ] || { show_log; fail "no quit question appeared within ${wait_s} s"; }
-take_shot
+wait_for "the quit question in the window" box_shown
 keep_shot question
-answer_box "$box"
+xdotool key Return || fail "xdotool could not answer the box"
 
 wait_for_end "$wait_s"
 [ "$status" -eq 0 ] || { show_log; fail "the program ended with status $status, expected 0"; }

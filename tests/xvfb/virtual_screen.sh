@@ -15,13 +15,14 @@ need_tools() {
 }
 
 # Makes the test's temporary folder, $work. When the script ends, what it
-# started (xvfb_pid, kelvo_pid, probe_pid) is stopped and the folder removed.
+# started (xvfb_pid, kelvo_pid, probe_pid, wm_pid) is stopped and the folder removed.
 make_work_folder() {
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
   work=$(mktemp -d) || fail "cannot make a temporary folder"
   xvfb_pid=""
   kelvo_pid=""
   probe_pid=""
+  wm_pid=""
   trap remove_work_folder EXIT
   trap 'exit 1' INT TERM HUP
 }
@@ -29,6 +30,7 @@ make_work_folder() {
 remove_work_folder() {
   stop_process "$kelvo_pid"
   stop_process "$probe_pid"
+  stop_process "$wm_pid"
   stop_process "$xvfb_pid"
   # A test may have taken the write permission from folders of its own.
   chmod -R u+w "$work" 2>/dev/null
@@ -43,10 +45,11 @@ stop_process() {
   return 0
 }
 
-# Starts Xvfb at 1024x768 (more server options may follow, e.g. -wr for a
-# white root window), sets xvfb_pid and exports its DISPLAY.
+# Starts Xvfb at $screen_size (1024x768 unless the test sets it; more server
+# options may follow, e.g. -wr for a white root window), sets xvfb_pid and
+# exports its DISPLAY.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 "$@" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" "$@" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _
   for _ in $(seq $((wait_s * 10))); do
@@ -58,4 +61,19 @@ start_xvfb() {
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+
+# Starts openbox on the virtual screen and waits until it manages windows;
+# sets wm_pid.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  local _
+  for _ in $(seq $((wait_s * 10))); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/openbox.log" >&2
+  fail "openbox did not start within ${wait_s} s"
 }
