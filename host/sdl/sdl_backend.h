@@ -26,6 +26,10 @@ void FlushPresent();
 void PresentPendingNow();
 // Puts the whole window picture on the screen again (after an exposure).
 void RepaintWindow();
+// The window changed its size or the picture its place: the next Present
+// copies the whole picture (SDL may hand out the new framebuffer at the old
+// one's address, so the display cannot always tell by itself).
+void PictureMoved();
 
 // The screen's size as the program sees it: the screen, or the window in
 // window mode, divided by the scaling factor, at least 1024 x 768.

@@ -209,6 +209,8 @@ void FlushPresent() {
 
 void PresentPendingNow() { PresentNow(); }
 
+void PictureMoved() { State().whole_needed = true; }
+
 void RepaintWindow() {
   if (!State().window) return;
   // A framebuffer made anew holds no picture yet: the next Present fills it.

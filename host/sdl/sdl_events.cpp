@@ -65,7 +65,7 @@ bool WindowEvent(const SDL_WindowEvent& window, InputEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED: RepaintWindow(); return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       PlacePicture();
-      RepaintWindow();
+      PictureMoved();
       return false;
     default: return false;
   }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kFallbackScreenWidth = 1024;
 constexpr int32_t kFallbackScreenHeight = 768;
+constexpr uint64_t kLongestFrameWaitMs = 500;
 
 struct ScalingState {
   ScreenSettings settings;
@@ -109,6 +110,20 @@ bool IsAltEnter(const SDL_KeyboardEvent& key) {
   return enter && (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & (KMOD_CTRL | KMOD_MODE)) == 0;
 }
 
+// A window manager takes its frame off a while after it is asked to, and
+// until then a window put at the origin would go there with its frame: its
+// picture would start above and left of the screen.
+void WaitForFrameRemoved(SDL_Window* window) {
+  const uint64_t end = SDL_GetTicks64() + kLongestFrameWaitMs;
+  for (;;) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+    if (SDL_GetTicks64() >= end) return;
+    SDL_Delay(5);
+  }
+}
+
 void SwitchWindowMode() {
   ScalingState& s = State();
   SDL_Window* window = sdl::Window();
@@ -119,6 +134,7 @@ void SwitchWindowMode() {
     DesktopSize(width, height);
     SDL_SetWindowResizable(window, SDL_FALSE);
     SDL_SetWindowBordered(window, SDL_FALSE);
+    WaitForFrameRemoved(window);
     SDL_SetWindowSize(window, width, height);
     SDL_SetWindowPosition(window, 0, 0);
   } else {
@@ -132,7 +148,7 @@ void SwitchWindowMode() {
   s.window_mode = !s.window_mode;
   SDL_RaiseWindow(window);
   sdl::PlacePicture();
-  sdl::RepaintWindow();
+  sdl::PictureMoved();
 }
 
 }  // namespace
