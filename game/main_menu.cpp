@@ -22,7 +22,6 @@ namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
 // A pass that found nothing to do waits this long for input before the next.
-constexpr uint32_t kIdleWaitMs = 10;
 
 constexpr const char* kButtonPictures[] = {"exit0", "exit1", "start0", "start1", "options0", "options1"};
 
@@ -92,8 +91,9 @@ void RunMainMenu() {
     }
     if (objects::ObjectValue("exitbutton") == "3") g.QuitRequested = true;
     if (objects::ObjectValue("startbutton") == "3" || objects::ObjectValue("exitbutton") == "3") break;
-    // Returns at once when input is waiting; otherwise an idle menu does not spin.
-    platform::WaitForInput(kIdleWaitMs);
+    // Returns at once when input is waiting; otherwise an idle menu sleeps
+    // until something happens.
+    objects::WaitForWidgetInput();
   }
 
   for (const char* name : kButtonPictures) pictures::DeletePicture(name);

@@ -28,7 +28,6 @@ namespace {
 namespace objects = revarovid::objects;
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kIdleWaitMs = 10;
 constexpr uint32_t kQuestionStyle = 36;  // Yes and No, question mark
 constexpr int32_t kKeyCodeCount = 256;
 constexpr int32_t kMinPlayers = 1;
@@ -235,7 +234,7 @@ void RunOptionsScreen() {
       Save();
     }
     if (objects::ObjectValue("QuitOptions") == "4") break;
-    platform::WaitForInput(kIdleWaitMs);
+    objects::WaitForWidgetInput();
   }
   platform::SetInputLanguage(language);
 }
