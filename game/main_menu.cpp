@@ -86,7 +86,8 @@ void RunMainMenu() {
   PlaceMenuButtons();
   objects::DrawAllObjects();
   DrawHelpFootLine();
-  // Only an F1 pressed while the menu shows opens the help page.
+  // A key taken before the menu was drawn is not the menu's; one still
+  // waiting counts as pressed in the menu.
   platform::ForgetLastKey();
 
   for (;;) {
