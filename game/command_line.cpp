@@ -112,8 +112,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     // The texts' language, given in the same word or as the next argument.
     if (name == "--lang") {
-      if (!has_value && (i + 1 >= argc || argv[i + 1] == nullptr)) return Refuse(program, "option '--lang' needs a value");
-      if (!has_value) value = argv[++i];
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
+        value = argv[++i];
+      }
       result.settings.language = FindLanguage(value.c_str());
       if (result.settings.language == nullptr) {
         return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/computer_player.h"
@@ -32,7 +33,7 @@ constexpr HelpRow kKeyRows[] = {
     {"F1 (options screen)", "switches a text box between Latin and Greek letters"},
 };
 
-// The options of the command line that change how the game is played.
+// The command line's options, one row each: a new option is one more row.
 constexpr HelpRow kCommandLineRows[] = {
     {"--computer 2,3,4", "the computer steers these players"},
     {"--level easy|normal|hard", "how well the computer steers them"},
