@@ -152,6 +152,7 @@ void BM_IdleMenuProcessorTime(benchmark::State& state) {
   }
   state.counters["cpu_percent"] = share;
   state.counters["aim_percent"] = 2;
+  state.SetLabel("headless present: no screen, only a copy of the changed areas");
 }
 BENCHMARK(BM_IdleMenuProcessorTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 

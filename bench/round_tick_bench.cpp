@@ -2,7 +2,9 @@
 // steered by scripted keys for 400 ticks at speed 50. Reports the tick length
 // against the nominal 3 x (50 div 3) = 48 ms, the time from a key's arrival to
 // the picture that shows the step using it, and the processor time the game
-// takes during play.
+// takes during play. The headless present puts nothing on a screen, so the
+// processor time leaves out what showing the picture costs; sdl_present_bench
+// measures that on a real display.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -158,6 +160,8 @@ void BM_RoundTicksOnTheRealClock(benchmark::State& state) {
   state.counters["key_to_shown_p99_ms"] = Percentile(latencies, 0.99);
   state.counters["key_to_shown_max_ms"] = Percentile(latencies, 1.0);
   state.counters["cpu_pct_of_one_core"] = cpu_share;
+  // The processor share above leaves out showing the picture: see sdl_present_bench for the real present.
+  state.SetLabel("headless present: no screen, only a copy of the changed areas");
 }
 BENCHMARK(BM_RoundTicksOnTheRealClock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -21,6 +21,8 @@ constexpr const char* kUsage =
     "                        instead of the whole screen (Alt+Enter switches)\n"
     "      --scale N         show each pixel as N x N (1 to 8; 1 turns the\n"
     "                        scaling off); by default large screens scale\n"
+    "      --lang LANGUAGE   the language of the commentary and the options\n"
+    "                        screen: en for English, el for the game's own Greek\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -180,6 +182,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+    // The texts' language, given in the same word or as the next argument.
+    if (name == "--lang") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
+        value = argv[++i];
+      }
+      result.settings.language = FindLanguage(value.c_str());
+      if (result.settings.language == nullptr) {
+        return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");
+      }
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -211,6 +226,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
   }
   SetDemoMode(settings.demo);
   host::SetScreenSettings(settings.screen);
+  SetLanguage(settings.language);
 }
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include "game/computer_player.h"
 #include "game/game_state.h"
 #include "host/screen.h"
+#include "game/language.h"
 
 namespace kelvo {
 
@@ -22,6 +23,8 @@ struct CommandLineSettings {
   bool demo = false;
   // Full screen or a window, and the scaling factor.
   host::ScreenSettings screen;
+  // The texts' language; nullptr for the game's own.
+  const LanguageTexts* language = nullptr;
 };
 
 struct CommandLine {
@@ -34,9 +37,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players, the demo and the screen: the
-// demo steers every player; otherwise the players named are steered at the
-// level given.
+// Hands the settings to the computer players, the demo, the texts and the
+// screen: the demo steers every player; otherwise the players named are
+// steered at the level given.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

@@ -105,8 +105,12 @@ void PlayTick() {
 
   g.TickStart = platform::TickCount();
   // Unsigned differences: the window lasts the same across the clock's wrap.
-  while (2 * third > static_cast<uint32_t>(platform::TickCount() - g.TickStart)) {
-    if (platform::InputHasEnded()) break;
+  for (;;) {
+    const uint32_t passed = static_cast<uint32_t>(platform::TickCount() - g.TickStart);
+    if (passed >= 2 * third || platform::InputHasEnded()) break;
+    // Sleeps until input comes or the window ends; what came is read in this
+    // tick even when it came at the window's last moment.
+    if (!platform::WaitForInput(2 * third - passed)) continue;
     if (DemoRunning()) {
       ReadDemoInput();
     } else {

@@ -7,6 +7,8 @@
 #include "host/input_encoding.h"
 #include "host/text_render.h"
 
+static_assert(host::kWaitForever == host::display::kWaitForever);
+
 namespace host {
 namespace {
 

@@ -101,8 +101,10 @@ bool PeekMessage(Message& message, WindowHandle filter, bool remove);
 // the program's last window is gone, waits return at once with an Escape
 // key-down for that window, so nothing waits for input that cannot come.
 bool GetMessage(Message& message);
-// Waits until input is queued or timeout_ms have passed, whichever is first;
-// true when a message is waiting. Returns at once when input has ended.
+// Waits until input is queued or timeout_ms have passed, whichever is first
+// (kWaitForever: no limit); true when a message is waiting. Returns at once
+// when input has ended.
+constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
 bool WaitForInput(uint32_t timeout_ms);
 // True once no input can ever arrive again: the program's last window is gone
 // (closed from outside) or the display has no more input to give.

@@ -211,22 +211,21 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
   if (wait_ms == 0 || s.input_ended) return false;
   if (wait_ms != kWaitForever) {
     // The clock runs on to the first scripted input within the wait, or to
-    // the wait's end.
+    // the wait's end. It stops at a clock alarm on the way too, which may add
+    // input: a wait then ends at the same time as a run of 1 ms polls.
     const uint64_t end = s.now + wait_ms;
-    while (!s.script.empty() && s.script.front().at <= end) {
+    for (;;) {
+      uint64_t next = end;
+      if (!s.script.empty()) next = std::min(next, s.script.front().at);
+      if (s.alarm != nullptr && s.alarm_at > s.now) next = std::min(next, s.alarm_at);
       if (s.real_clock) {
-        headless::WaitUntil(s.script.front().at);
+        headless::WaitUntil(next);
       } else {
-        headless::MoveClockTo(s.script.front().at);
+        headless::MoveClockTo(next);
       }
       if (TakePending(event)) return true;
+      if (s.now >= end) return false;
     }
-    if (s.real_clock) {
-      headless::WaitUntil(end);
-    } else {
-      headless::MoveClockTo(end);
-    }
-    return TakePending(event);
   }
   // Scripted Caps Lock changes are due without being input of their own. A
   // clock alarm still to come is waited for too, since it may add input or

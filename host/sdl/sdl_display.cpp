@@ -83,33 +83,19 @@ void CopyToFramebuffer(const Pixel* pixels, int32_t pitch, const PixelArea& area
   const int32_t h = area.y2 - area.y1;
   const Pixel* from = pixels + static_cast<size_t>(area.y1) * pitch + area.x1;
   if (SDL_MUSTLOCK(buffer) && SDL_LockSurface(buffer) != 0) return;
-  auto* to = static_cast<uint8_t*>(buffer->pixels) + static_cast<size_t>(area.y1) * buffer->pitch +
-             static_cast<size_t>(area.x1) * 4;
-  switch (buffer->format->format) {
-    case SDL_PIXELFORMAT_XBGR8888:
-    case SDL_PIXELFORMAT_ABGR8888:
-      for (int32_t y = 0; y < h; ++y, from += pitch, to += buffer->pitch) {
-        std::memcpy(to, from, static_cast<size_t>(w) * sizeof(Pixel));
-      }
-      break;
-    case SDL_PIXELFORMAT_XRGB8888:
-    case SDL_PIXELFORMAT_ARGB8888:
-      // Our pixels are 0x00BBGGRR: red and blue change places.
-      for (int32_t y = 0; y < h; ++y, from += pitch, to += buffer->pitch) {
-        auto* row = reinterpret_cast<uint32_t*>(to);
-        for (int32_t x = 0; x < w; ++x) {
-          const Pixel p = from[x];
-          row[x] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-        }
-      }
-      break;
-    default:
-      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_XBGR8888, from, pitch * static_cast<int>(sizeof(Pixel)),
-                        buffer->format->format, static_cast<uint8_t*>(buffer->pixels) +
-                            static_cast<size_t>(area.y1) * buffer->pitch +
-                            static_cast<size_t>(area.x1) * buffer->format->BytesPerPixel,
-                        buffer->pitch);
-      break;
+  if (buffer->format->format == SDL_PIXELFORMAT_XBGR8888 || buffer->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    auto* to = static_cast<uint8_t*>(buffer->pixels) + static_cast<size_t>(area.y1) * buffer->pitch +
+               static_cast<size_t>(area.x1) * sizeof(Pixel);
+    for (int32_t y = 0; y < h; ++y, from += pitch, to += buffer->pitch) {
+      std::memcpy(to, from, static_cast<size_t>(w) * sizeof(Pixel));
+    }
+  } else {
+    // Most X servers want red and blue the other way round.
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_XBGR8888, from, pitch * static_cast<int>(sizeof(Pixel)),
+                      buffer->format->format,
+                      static_cast<uint8_t*>(buffer->pixels) + static_cast<size_t>(area.y1) * buffer->pitch +
+                          static_cast<size_t>(area.x1) * buffer->format->BytesPerPixel,
+                      buffer->pitch);
   }
   if (SDL_MUSTLOCK(buffer)) SDL_UnlockSurface(buffer);
   AddChangedArea(State().pending, area);

@@ -77,6 +77,40 @@ TEST_F(RoundLoopTest, EscapeAsksAfterTheTicksStepsAndSleepAndNoGoesOnWithoutARed
   EXPECT_EQ(headless::MessageBoxes().size(), 1u);
 }
 
+int32_t presents = 0;
+void CountPresent(int32_t, int32_t, int32_t, int32_t) { ++presents; }
+
+// The input window sleeps until a key comes or the window ends: an idle tick
+// looks at the input once or twice, not once a millisecond. A key that comes
+// at the window's last moment still counts in its tick, one in the sleep
+// after it in the next, and the ticks keep their length.
+TEST_F(RoundLoopTest, TheInputWindowSleepsUntilAKeyOrItsEnd) {
+  SaveOptions();
+  kelvo::StartRound();
+  headless::SetPresentObserver(CountPresent);
+  uint32_t t0 = headless::Now();
+  presents = 0;
+  kelvo::PlayTick();
+  EXPECT_LE(presents, 5);  // a few looks at the input, not one a millisecond
+  EXPECT_EQ(headless::Now(), t0 + 48);
+
+  // Player 2 (W S D A) heads right: the key at 32 ms is the window's last
+  // moment, the one at 33 ms comes during the sleep.
+  t0 = headless::Now();
+  headless::PressKey(t0 + 32, 'W');
+  headless::PressKey(t0 + 33, 'D');
+  presents = 0;
+  kelvo::PlayTick();
+  EXPECT_EQ(Player(2).direction, kUp);
+  EXPECT_EQ(headless::Now(), t0 + 48);
+  EXPECT_LE(presents, 8);
+  const int32_t y = Player(2).y;
+  kelvo::PlayTick();
+  EXPECT_EQ(Player(2).direction, kRight);
+  EXPECT_EQ(Player(2).y, y);
+  headless::SetPresentObserver(nullptr);
+}
+
 TEST_F(RoundLoopTest, YesEndsTheRoundsWithoutAWinner) {
   Game().CurrentPlayers = 1;  // one-player rounds end without a key wait
   SaveOptions();

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "host/headless/script.h"
+#include "host/messages.h"
 #include "host/random_numbers.h"
 #include "host/surface.h"
 #include "tests/support/picture_cells.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/test_window.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
@@ -198,6 +200,18 @@ TEST_F(CrumblePictureTest, BandsKeepTheScheduleOfTheFrameRateAndTheMarkerTellsWh
     EXPECT_EQ(At(kWidth - 5, kHeight - 5), kGround) << c.frame_rate;
   }
   headless::SetPresentObserver(nullptr);
+}
+
+// Every pass of the fall, the frame-rate marker included, reaches the screen.
+TEST_F(CrumblePictureTest, EveryPixelOfTheFallIsOnTheScreenAfterEachPresent) {
+  Load("wide", 0, 10, 60, 50);
+  host::FlushWindow(rp::MainWindowHandle());
+  test_support::StartScreenCheck();
+  pic::CrumblePicture("wide", 20, 30, 60, 7, 9, kBackground);
+  test_support::StopScreenCheck();
+  EXPECT_EQ(test_support::ScreenCheckResult().first_fault, "");
+  EXPECT_GT(test_support::ScreenCheckResult().presents_with_changes, 10);
+  ExpectFallInColumns(20, 30, 60, "checked fall");
 }
 
 TEST_F(CrumblePictureTest, RunningSlowGrowsTheFallSpeedWithoutOverflow) {

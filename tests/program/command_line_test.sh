@@ -44,6 +44,7 @@ check_refused "needs a value" --computer
 check_refused "invalid scale '9'" --scale 9
 check_refused "invalid scale '0'" --window --scale=0
 check_refused "invalid window size '10x10'" --window 10x10
+check_refused "invalid language 'fr'" --lang fr --demo
 
 run --help
 [ "$status" -eq 0 ] || problems+="  kelvo --help: status $status, expected 0"$'\n'

@@ -14,7 +14,6 @@ namespace {
 constexpr platform::Colour kBlack = 0;
 // Completions are offered only once the text is longer than this.
 constexpr size_t kShortestCompleted = 3;
-constexpr uint32_t kPollPause = 15;
 
 bool SameLetter(char a, char b) {
   return platform::GreekUpperCase(std::string(1, a)) == platform::GreekUpperCase(std::string(1, b));
@@ -87,7 +86,8 @@ std::string EditText(const std::string& initial) {
         break;
       }
       key = platform::PollKey();
-      platform::Delay(kPollPause);
+      // Sleeps until the next message instead of polling at a fixed pace.
+      if (key.empty()) platform::WaitForInput(platform::kWaitForever);
     }
     if (ended) break;
 

@@ -19,8 +19,6 @@ using platform::MakeColour;
 using platform::UpperCase;
 
 constexpr platform::Colour kWhite = 0x00FFFFFF;
-// How long a pass over empty space waits for input with keyboard navigation on.
-constexpr uint32_t kIdleWaitMs = 10;
 
 WidgetEventState& State() {
   static WidgetEventState state;
@@ -266,7 +264,7 @@ bool WidgetStep() {
     // poll, so the pass only waits until input is there, not taking it.
     if (!moved) {
       if (s.keyboard_navigation != 1) platform::MouseButtonEvent(1);
-      else platform::WaitForInput(kIdleWaitMs);
+      else WaitForWidgetInput();
     }
   }
   s.click_request = 0;
@@ -301,6 +299,16 @@ bool UpdateHover() {
   s.last_pointer_y = y;
   if (s.hovered_object == 0) platform::MouseButtonEvent(1);
   return true;
+}
+
+void WaitForWidgetInput() {
+  const WidgetEventState& s = State();
+  if (s.click_request != 0) return;
+  if (s.keyboard_navigation == 1 && platform::LastKeyCode() != platform::kNoEvent) return;
+  // A pass may take a pointer move while it waits for a button; the next
+  // pass shows what the pointer is over now.
+  if (platform::CursorX() != s.last_pointer_x || platform::CursorY() != s.last_pointer_y) return;
+  platform::WaitForInput(platform::kWaitForever);
 }
 
 int32_t ObjectsAtPoint(int32_t x, int32_t y) {

@@ -60,6 +60,10 @@ void ResetWidgetEvents();
 // closed from outside, or the display has no input left); such a pass
 // returns at once without waiting, so `while (WidgetStep()) {...}` ends.
 bool WidgetStep();
+// Sleeps until the next WidgetStep has something to do: input is waiting, the
+// pointer moved since the last pass, a click was requested or a key is left
+// for keyboard navigation. For loops of WidgetStep that would otherwise poll.
+void WaitForWidgetInput();
 
 // Recomputes the hovered object from the pointer; true when the pointer moved.
 bool UpdateHover();

@@ -153,7 +153,7 @@ void TakeOneMessage() {
 
 bool InputHasEnded() { return host::InputHasEnded(); }
 
-void WaitForInput(uint32_t timeout_ms) { host::WaitForInput(timeout_ms); }
+bool WaitForInput(uint32_t timeout_ms) { return host::WaitForInput(timeout_ms); }
 
 bool TakeWaitingMessage() {
   WindowState& w = State();

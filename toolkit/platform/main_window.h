@@ -68,10 +68,12 @@ int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wpa
 // particular key or click ends on it.
 bool InputHasEnded();
 
-// Waits up to timeout_ms for input to arrive, without taking it: loops that
-// found nothing to do wait here instead of spinning. Returns at once when
-// input is waiting or has ended.
-void WaitForInput(uint32_t timeout_ms);
+// Waits up to timeout_ms (kWaitForever: no limit) for input to arrive, without
+// taking it: loops that found nothing to do sleep here instead of polling.
+// Returns at once when input is waiting or has ended; true when a message is
+// waiting.
+constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
+bool WaitForInput(uint32_t timeout_ms);
 
 // Waits for one message into the shared message record, translates and dispatches it.
 void TakeOneMessage();

@@ -12,15 +12,13 @@
 namespace revarovid::platform {
 namespace {
 
-constexpr uint32_t kPollGapMs = 10;
-
-// The next key's name, polling every 10 ms; empty once input has ended.
+// The next key's name, sleeping between messages; empty once input has ended.
 std::string NextKeyName() {
   for (;;) {
     const std::string name = PollKey();
-    Delay(kPollGapMs);
     if (InputHasEnded()) return std::string();
     if (!name.empty()) return name;
+    WaitForInput(kWaitForever);
   }
 }
 
