@@ -203,6 +203,8 @@ TEST(CommandLineTest, TheScreenSettingsReachTheDisplay) {
   kelvo::ApplyCommandLine({});
   EXPECT_FALSE(headless::ScreenSettings().window);
   EXPECT_EQ(headless::ScreenSettings().scale, 0);
+}
+
 TEST(CommandLineTest, TheLanguageIsChosenByItsCodeAndTheGamesOwnWithoutOne) {
   const struct {
     std::vector<const char*> args;

@@ -315,11 +315,12 @@ click_until() {  # x y what check
   give_up "$3 did not come of four clicks at ($1, $2)"
 }
 
-# The id of the message box window, the one named " ".
-message_box() {
-  xwininfo -root -children 2>/dev/null | awk '$2 == "\"" && $3 == "\":" { print $1; exit }'
+# A message box drawn in the window: its caption bar's colour, which nothing else shows.
+box_shown() {
+  [ "$(convert "$work/shot.png" -fill black +opaque '#28305C' -fill white -opaque '#28305C' -colorspace gray \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)" -ge 1000 ]
 }
-box_or_options_shown() { [ -n "$(message_box)" ] || options_shown; }
+box_or_options_shown() { box_shown || options_shown; }
 name_box_editing() {
   above "$(mean_of r 3x20+183+93)" 0.6 && above "$(mean_of g 3x20+183+93)" 0.6 &&
     above 0.3 "$(mean_of b 3x20+183+93)"
@@ -349,17 +350,10 @@ wait_until "$wait_s" "the main menu" menu_shown
 [ ! -e "$game_folder/options.ini" ] || give_up "options.ini was there before the options screen opened"
 click_until 512 384 "the options screen" box_or_options_shown
 
-# The warning that "options.ini" is missing, in a box of its own; the file
+# The warning that "options.ini" is missing, drawn in the window; the file
 # is written from the defaults once it has been answered.
-deadline=$((SECONDS + wait_s))
-until box=$(message_box) && [ -n "$box" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || give_up "no message box came when the options screen found no options.ini"
-  sleep 0.2
-done
-xdotool windowfocus --sync "$box" && xdotool key Return
-# Without a window manager nobody hands the focus back to the game.
-sleep 0.5
-xdotool windowfocus "$window"
+wait_until "$wait_s" "the warning that options.ini is missing" box_shown
+xdotool key Return
 wait_until "$wait_s" "the options screen" options_shown
 [ "$(sed -n 32p "$game_folder/options.ini" 2>/dev/null)" = $'Doran\r' ] ||
   give_up "options.ini was not written from the defaults after the warning"

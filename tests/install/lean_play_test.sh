@@ -36,7 +36,7 @@ asked() {  # install-deps.sh arguments...; prints the packages asked for, one a 
 
 play_needs=(g++ cmake ninja-build libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
   libpng-dev fonts-liberation2)
-tests_need=(clang libgtest-dev libbenchmark-dev xvfb xdotool imagemagick desktop-file-utils dpkg-dev lintian)
+tests_need=(clang libgtest-dev libbenchmark-dev xvfb xdotool imagemagick desktop-file-utils dpkg-dev lintian openbox)
 
 play=$(asked) || problem "install-deps.sh without arguments failed"
 for p in "${play_needs[@]}"; do

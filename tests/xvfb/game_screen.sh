@@ -102,20 +102,17 @@ screen_pixel() {
   convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
 }
 
-# A message box drawn in the window: the frame and icon of a question box
-# (the quit question) in the middle of the screen.
-readonly question_colour='#5AAAFF'
-box_shown() {
+# A message box drawn in the window: its caption bar's colour, which nothing
+# else shows; box_outline finds a question box (the quit question) by the
+# colour of its frame.
+readonly caption_colour='#28305C' question_colour='#5AAAFF'
+caption_pixels() {
   local size
   size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || return 1
-  [ "$(count_colour 0 0 "${size%x*}" "${size#*x}" "$question_colour")" -ge 300 ]
+  count_colour 0 0 "${size%x*}" "${size#*x}" "$caption_colour"
 }
-
-box_gone() {
-  local size
-  size=$(identify -format '%wx%h' "$work/shot.png" 2>/dev/null) || return 1
-  [ "$(count_colour 0 0 "${size%x*}" "${size#*x}" "$question_colour")" -eq 0 ]
-}
+box_shown() { [ "$(caption_pixels)" -ge 1000 ]; }
+box_gone() { [ "$(caption_pixels)" -eq 0 ]; }
 
 # The box's outline in the last shot as "x y w h" in screen coordinates.
 box_outline() {
