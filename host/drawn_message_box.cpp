@@ -380,6 +380,11 @@ int32_t Pointer(const display::InputEvent& e, bool& redraw) {
   return kAnswerNone;
 }
 
+// The part of the box that lies on a picture of width x height.
+PixelArea OnPicture(const PixelArea& box, int32_t width, int32_t height) {
+  return {std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, width), std::min(box.y2, height)};
+}
+
 }  // namespace
 
 bool OpenBox(const std::string& caption, const std::string& text, uint32_t style, int32_t width, int32_t height) {
@@ -484,8 +489,7 @@ int32_t BoxInput(const display::InputEvent& event, bool& redraw) {
 PixelArea DrawBoxOver(Pixel* picture, int32_t width, int32_t height) {
   BoxState& s = State();
   const BoxView& v = s.view;
-  const PixelArea a{std::max(v.area.x1, 0), std::max(v.area.y1, 0), std::min(v.area.x2, width),
-                    std::min(v.area.y2, height)};
+  const PixelArea a = OnPicture(v.area, width, height);
   if (!v.open || picture == nullptr || a.Empty()) return PixelArea{};
   const int32_t bw = v.area.x2 - v.area.x1;
   const int32_t aw = a.x2 - a.x1;
@@ -509,8 +513,7 @@ PixelArea DrawBoxOver(Pixel* picture, int32_t width, int32_t height) {
 PixelArea PutBackBeneath(Pixel* picture, int32_t width, int32_t height) {
   BoxState& s = State();
   const BoxView& v = s.view;
-  const PixelArea a{std::max(v.area.x1, 0), std::max(v.area.y1, 0), std::min(v.area.x2, width),
-                    std::min(v.area.y2, height)};
+  const PixelArea a = OnPicture(v.area, width, height);
   if (!s.beneath_kept || picture == nullptr || a.Empty()) return PixelArea{};
   const int32_t aw = a.x2 - a.x1;
   if (s.beneath.size() != static_cast<size_t>(aw) * (a.y2 - a.y1)) return PixelArea{};

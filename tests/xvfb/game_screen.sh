@@ -7,6 +7,16 @@
 # shellcheck source=tests/xvfb/virtual_screen.sh
 . "$(dirname "${BASH_SOURCE[0]}")/virtual_screen.sh"
 
+# Reads the test's two arguments, the program and its game folder, into
+# kelvo and folder; fails unless both are there.
+take_program_and_folder() {
+  [ $# -eq 2 ] || fail "usage: $0 path/to/kelvo path/to/game-folder"
+  kelvo=$(realpath "$1") || fail "no program at $1"
+  folder=$(realpath "$2") || fail "no game folder at $2"
+  [ -x "$kelvo" ] || fail "$kelvo is not an executable"
+  [ -d "$folder/Resources" ] || fail "$folder holds no Resources folder"
+}
+
 # Copies the game folder to $work/run (keeping a settings file already
 # there), starts the program in it with the arguments given and waits for its window.
 start_game() {
