@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(joining.owner, owners, sizeof owners);
   joining.first_tick = 100;
   joining.last_tick = 164;
+  joining.oldest_hash_tick = 20;
   Check(data, size, joining);
 
   ReadContext host = joining;

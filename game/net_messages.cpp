@@ -252,7 +252,9 @@ bool ReadMessage(const uint8_t* data, size_t size, const ReadContext& context, M
       m.hash = c.Number(8);
       if (c.failed) break;
       if (!MachineMaySpeak(m.machine, context)) return Refuse(reason, "hash for another machine");
-      if (!TickInWindow(m.tick, context)) return Refuse(reason, "tick out of range");
+      if (m.tick % kHashInterval != 0 || m.tick < context.oldest_hash_tick || m.tick > context.last_tick) {
+        return Refuse(reason, "tick out of range");
+      }
       break;
     case MessageKind::kLeft:
       m.machine = c.Byte();

@@ -23,6 +23,8 @@ constexpr size_t kMaxAddressBytes = 48;
 // The player fields the options file stores, sent so every machine starts
 // each round the host's way.
 constexpr int32_t kStartFields = 7;
+// The arena and scores are compared every this many ticks.
+constexpr uint32_t kHashInterval = 10;
 
 enum class MessageKind : uint8_t {
   kHello = 1,    // joining -> host: the players this machine brings
@@ -94,9 +96,11 @@ struct ReadContext {
   int32_t machines = 1;      // machines in the game
   // owner[p]: the machine of player p; players beyond the game belong to none (-1).
   int32_t owner[kMaxPlayers + 1] = {-1, -1, -1, -1, -1};
-  // kPresses, kHash and kLeft ticks must lie in [first_tick, last_tick].
+  // kPresses and kLeft ticks must lie in [first_tick, last_tick]; kHash
+  // ticks, multiples of kHashInterval, in [oldest_hash_tick, last_tick].
   uint32_t first_tick = 0;
   uint32_t last_tick = 0;
+  uint32_t oldest_hash_tick = 0;
 };
 
 // Writes the message's bytes (at most host::net::kMaxMessageBytes); names and

@@ -27,6 +27,7 @@ ReadContext HostReading() {
   std::memcpy(c.owner, owners, sizeof owners);
   c.first_tick = 10;
   c.last_tick = 74;
+  c.oldest_hash_tick = 0;
   return c;
 }
 
@@ -193,6 +194,7 @@ TEST(NetMessagesTest, RefusesWhatIsBadAndSaysWhy) {
       {"nine presses", Bytes({5, 1, 20, 0, 0, 0, 9}), false, "too many"},
       {"the host leaving", Bytes({7, 0, 20, 0, 0, 0}), true, "machine"},
       {"refusal for no reason", Bytes({4, 9}), true, "reason"},
+      {"a hash between the compared ticks", Bytes({6, 1, 15, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}), false, "tick"},
       {"ping cut off", Bytes({9, 1, 2}), false, "cut off"},
   };
   for (const Refusal& c : cases) {
