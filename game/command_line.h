@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "game/net_options.h"
 
 namespace kelvo {
 
@@ -19,6 +20,8 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // Playing over the network: off unless --host or --join is given.
+  netplay::NetworkSettings network;
 };
 
 struct CommandLine {
@@ -33,6 +36,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Hands the settings to the computer players and the demo: the demo steers
 // every player; otherwise the players named are steered at the level given.
+// In a network game the players named are this machine's, and the settings go
+// to the network game instead.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo
