@@ -596,7 +596,8 @@ bool RunLobby() {
       }
     }
     const std::vector<std::string> rows =
-        LobbyRows(s.roster, s.me, s.hosting, s.settings.host_name, s.settings.port, s.settings.start_when);
+        LobbyRows(s.roster, s.me, s.hosting, s.settings.host_name, s.hosting ? NetworkPort() : s.settings.port,
+                  s.settings.start_when);
     if (rows != shown) {
       DrawLobby(rows);
       shown = rows;
@@ -745,6 +746,8 @@ void EndNetworkGame() {
 void SetRoundObserver(RoundObserver observer) { State().observer = observer; }
 
 void ForceDesyncAt(uint32_t tick) { State().forced_desync = tick; }
+
+uint16_t NetworkPort() { return net::EndpointPort(State().endpoint); }
 
 uint32_t NetworkTicksRun() { return State().lockstep.next_tick - 1; }
 

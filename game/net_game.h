@@ -58,6 +58,8 @@ void ForceDesyncAt(uint32_t tick);
 // Ticks run in lockstep, and bytes this machine sent and received over the
 // network, so far.
 uint32_t NetworkTicksRun();
+// The UDP port this machine's network endpoint uses; 0 when none is open.
+uint16_t NetworkPort();
 uint64_t NetworkBytesSent();
 uint64_t NetworkBytesReceived();
 
