@@ -73,24 +73,26 @@ ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1]
   c.sender = sender;
   c.machines = l.machines;
   std::copy(owner, owner + kMaxPlayers + 1, c.owner);
-  c.first_tick = l.next_tick;
+  c.first_tick = l.next_tick > kPressWindow ? l.next_tick - kPressWindow : 0;
   c.last_tick = l.next_tick + kPressWindow - 1;
   const uint32_t kept = kHashInterval * kHashSlots;
   c.oldest_hash_tick = l.next_tick > kept ? l.next_tick - kept : 0;
   return c;
 }
 
-bool StorePresses(Lockstep& l, const Message& presses) {
+Stored StorePresses(Lockstep& l, const Message& presses) {
   const int32_t m = presses.machine;
-  if (m < 0 || m >= l.machines || m == l.me || l.left_at[m] != kNeverLeft) return false;
-  if (presses.tick != l.expected[m] || presses.tick >= l.next_tick + kPressWindow) return false;
-  if (presses.press_count < 0 || presses.press_count > kMaxPressesPerTick) return false;
+  if (m < 0 || m >= l.machines || m == l.me) return Stored::kRefused;
+  if (presses.press_count < 0 || presses.press_count > kMaxPressesPerTick) return Stored::kRefused;
+  if (presses.tick >= l.next_tick + kPressWindow) return Stored::kRefused;
+  if (l.left_at[m] != kNeverLeft || presses.tick < l.expected[m]) return Stored::kAgain;
   TickPresses& slot = Slot(l, presses.tick, m);
+  if (slot.held) return Stored::kAgain;
   slot.held = true;
   slot.count = presses.press_count;
   std::copy(presses.presses, presses.presses + presses.press_count, slot.presses);
-  ++l.expected[m];
-  return true;
+  while (l.expected[m] < l.next_tick + kPressWindow && Slot(l, l.expected[m], m).held) ++l.expected[m];
+  return Stored::kNew;
 }
 
 void MarkLeft(Lockstep& l, int32_t machine, uint32_t tick) {

@@ -45,7 +45,7 @@ struct Lockstep {
   int32_t machines = 0;
   int32_t delay = 0;
   uint32_t next_tick = 1;  // the tick to run next; ticks count from 1
-  // Per machine: the next tick whose presses are expected, and the tick from
+  // Per machine: the first tick whose presses are not held, and the tick from
   // which the machine is gone (kNeverLeft while it plays).
   uint32_t expected[kMaxMachines] = {};
   uint32_t left_at[kMaxMachines] = {};
@@ -65,7 +65,8 @@ void StartLockstep(Lockstep& l, int32_t me, int32_t machines, int32_t delay);
 // tick are dropped.
 void NoteLocalPress(Lockstep& l, const Press& press);
 // What a message from `sender` may hold for this lockstep: ticks of presses
-// not yet run within the window, hashes back as far as they are kept.
+// within a window either side of the next tick, hashes back as far as they
+// are kept.
 // owner[p] is player p's machine, -1 for none; from_host as in ReadContext.
 ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1], bool from_host, int32_t sender);
 
@@ -73,9 +74,13 @@ ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1]
 // this machine's and returned as the message to send. Called once per tick run.
 Message SealLocalPresses(Lockstep& l);
 
-// Keeps another machine's presses; false (nothing kept) unless they are for
-// the next tick expected from that machine, which has not left.
-bool StorePresses(Lockstep& l, const Message& presses);
+// Keeps another machine's presses for a tick not yet run. Presses may come
+// twice (each goes out reliably and, to beat a resend, once more unreliably)
+// and out of order; what is already held, already run or from a machine that
+// left is taken again without effect. Refused: from no other machine of the
+// game, or beyond the window.
+enum class Stored { kNew, kAgain, kRefused };
+Stored StorePresses(Lockstep& l, const Message& presses);
 // From `tick` on, the machine sends nothing and its players are gone.
 void MarkLeft(Lockstep& l, int32_t machine, uint32_t tick);
 // The first tick whose presses from the machine have not arrived.

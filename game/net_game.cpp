@@ -84,6 +84,10 @@ struct NetGameState {
   uint32_t last_join = 0;
   uint64_t bytes_sent = 0;
   uint64_t bytes_received = 0;
+  std::string last_presses[kMaxMachines];  // the latest presses sent of each machine
+  TickTiming timing;
+  uint32_t last_tick_at = 0;
+  bool timing_round = false;  // a tick of this round was timed
   RoundObserver observer = nullptr;
   uint32_t forced_desync = 0;
 };
@@ -109,6 +113,18 @@ void SendOut(const std::string& bytes, int32_t except = -1, net::Delivery delive
   for (int32_t m = 1; m < s.machines; ++m) {
     if (m != except && !s.links[m].gone) SendBytes(s.links[m].peer, bytes, delivery);
   }
+}
+
+// Presses go out reliably, and with the next tick's presses once more
+// unreliably: ENet packs what goes out at once into one datagram, so the copy
+// rides in the next one, and when the first is lost the copy usually arrives
+// long before a resend would.
+void SendPresses(const std::string& bytes, int32_t machine, int32_t except = -1) {
+  NetGameState& s = State();
+  SendOut(bytes, except);
+  std::string& last = s.last_presses[std::clamp(machine, 0, kMaxMachines - 1)];
+  if (!last.empty()) SendOut(last, except, net::Delivery::kUnreliable);
+  last = bytes;
 }
 
 // Ends the game for this machine; the round loop then leaves through its quit path.
@@ -264,14 +280,18 @@ void HostReceives(const net::Event& e) {
   }
   link.last_heard = Now();
   switch (m.kind) {
-    case MessageKind::kPresses:
-      if (!StorePresses(s.lockstep, m)) {
+    case MessageKind::kPresses: {
+      const Stored stored = StorePresses(s.lockstep, m);
+      if (stored == Stored::kRefused) {
         std::fprintf(stderr, "kelvo: dropping machine %d: presses out of turn\n", machine + 1);
         return DropMachine(machine);
       }
-      link.last_progress = Now();
-      SendOut(std::string(reinterpret_cast<const char*>(e.data), e.size), machine);
+      if (stored == Stored::kNew) {
+        link.last_progress = Now();
+        SendPresses(std::string(reinterpret_cast<const char*>(e.data), e.size), machine, machine);
+      }
       break;
+    }
     case MessageKind::kHash: NoteHash(s.lockstep, machine, m.tick, m.hash); break;
     case MessageKind::kPing: Answer(e.peer, m); break;
     case MessageKind::kPong: NoteRoundTrip(link, m.stamp); break;
@@ -309,6 +329,8 @@ void EndForDesync(uint32_t tick) {
 
 void JoinerReceives(const net::Event& e) {
   NetGameState& s = State();
+  // An unreliable copy of presses may overtake the start itself.
+  if (!s.started && e.size > 0 && e.data[0] == static_cast<uint8_t>(MessageKind::kPresses)) return;
   Message m;
   std::string reason;
   const ReadContext context = ContextOf(s.lockstep, s.owner, true, 0);
@@ -335,7 +357,7 @@ void JoinerReceives(const net::Event& e) {
                                                    : "That machine runs another version of Kelvo.");
       break;
     case MessageKind::kPresses:
-      if (!in_game || !StorePresses(s.lockstep, m)) {
+      if (!in_game || StorePresses(s.lockstep, m) == Stored::kRefused) {
         return EndGame("The host sent presses out of turn; the game has ended.");
       }
       host.last_progress = Now();
@@ -608,6 +630,9 @@ bool RunLobby() {
 void NoteNetworkKey(const std::string& key) {
   NetGameState& s = State();
   if (!s.started) return;
+  // Every poll of the input window also takes what arrived, so that
+  // acknowledgements go back at once and lost messages are sent again soon.
+  if (!s.ended) Service(0);
   if (key == "PAUSE") return NoteNetworkPause();
   const GameState& g = Game();
   const int32_t directions[kKeysPerPlayer] = {kUp, kDown, kRight, kLeft};
@@ -628,10 +653,11 @@ bool RunNetworkTick() {
   NetGameState& s = State();
   GameState& g = Game();
   if (!s.ended) {
-    SendOut(WriteMessage(SealLocalPresses(s.lockstep)));
+    SendPresses(WriteMessage(SealLocalPresses(s.lockstep)), s.me);
     net::Flush(s.endpoint);
   }
   // Keys read while waiting count as this machine's presses for a later tick.
+  const uint32_t wait_from = platform::TickCount();
   while (!s.ended && !TickReady(s.lockstep)) {
     Service(1);
     if (platform::InputHasEnded() || g.QuitRequested) {
@@ -644,6 +670,12 @@ bool RunNetworkTick() {
     g.QuitRequested = true;
     return false;
   }
+  const uint32_t now = platform::TickCount();
+  uint32_t& longest = s.lockstep.next_tick == 1 ? s.timing.first_wait_ms : s.timing.longest_wait_ms;
+  longest = std::max(longest, now - wait_from);
+  if (s.timing_round) ++s.timing.lengths[std::min<uint32_t>(now - s.last_tick_at, kTimingBuckets - 1)];
+  s.timing_round = true;
+  s.last_tick_at = now;
   const RunTick run = TakeTick(s.lockstep);
   for (int32_t m = 0; m < s.roster.machines; ++m) {
     if (run.leaving[m]) TakeLeaving(m);
@@ -691,6 +723,7 @@ void PrepareNetworkRound() {
   NetGameState& s = State();
   GameState& g = Game();
   host::SetRandomSeed(s.seed + kRoundSeedStep * static_cast<uint64_t>(g.RoundNumber));
+  s.timing_round = false;
   const Roster& r = s.roster;
   g.CurrentPlayers = r.players;
   g.PlaySpeed = r.speed;
@@ -746,6 +779,19 @@ void EndNetworkGame() {
 void SetRoundObserver(RoundObserver observer) { State().observer = observer; }
 
 void ForceDesyncAt(uint32_t tick) { State().forced_desync = tick; }
+
+const TickTiming& NetworkTickTiming() { return State().timing; }
+
+uint32_t MedianTickLength(const TickTiming& timing) {
+  uint64_t count = 0;
+  for (uint32_t n : timing.lengths) count += n;
+  uint64_t seen = 0;
+  for (int32_t ms = 0; ms < kTimingBuckets; ++ms) {
+    seen += timing.lengths[ms];
+    if (count > 0 && 2 * seen >= count) return static_cast<uint32_t>(ms);
+  }
+  return 0;
+}
 
 uint16_t NetworkPort() { return net::EndpointPort(State().endpoint); }
 

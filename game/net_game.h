@@ -58,6 +58,19 @@ void ForceDesyncAt(uint32_t tick);
 // Ticks run in lockstep, and bytes this machine sent and received over the
 // network, so far.
 uint32_t NetworkTicksRun();
+// How the ticks kept time on the display's clock: the time from each tick to
+// the next within a round, counted by whole ms (the last entry counts all
+// longer ones), and the longest wait for the other machines' presses, at the
+// game's first tick (while the machines set out) and at any later one.
+constexpr int32_t kTimingBuckets = 1001;
+struct TickTiming {
+  uint32_t lengths[kTimingBuckets] = {};
+  uint32_t first_wait_ms = 0;
+  uint32_t longest_wait_ms = 0;
+};
+const TickTiming& NetworkTickTiming();
+// The median of the tick lengths counted; 0 before any.
+uint32_t MedianTickLength(const TickTiming& timing);
 // The UDP port this machine's network endpoint uses; 0 when none is open.
 uint16_t NetworkPort();
 uint64_t NetworkBytesSent();

@@ -101,7 +101,7 @@ class LockstepTest : public round_setup::RoundTest {
                                 reason))
             << reason;
         if (m.kind == MessageKind::kPresses) {
-          ASSERT_TRUE(StorePresses(me.lockstep, m));
+          ASSERT_EQ(StorePresses(me.lockstep, m), Stored::kNew);
           if (to == 0) {
             for (int32_t other = 1; other < static_cast<int32_t>(machines_.size()); ++other) {
               if (other != from) Send(0, other, bytes);
@@ -235,26 +235,41 @@ TEST_F(LockstepTest, NoTickRunsBeforeEveryMachinesPressesAreHeld) {
   }
   SealLocalPresses(l);
   EXPECT_FALSE(TickReady(l));
-  ASSERT_TRUE(StorePresses(l, EmptyPresses(1, 3)));
+  ASSERT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kNew);
   EXPECT_FALSE(TickReady(l));
-  ASSERT_TRUE(StorePresses(l, EmptyPresses(2, 3)));
+  ASSERT_EQ(StorePresses(l, EmptyPresses(2, 3)), Stored::kNew);
   EXPECT_TRUE(TickReady(l));
 }
 
-TEST_F(LockstepTest, PressesOutOfTurnAreRefusedAndChangeNothing) {
+TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
   Lockstep l;
   StartLockstep(l, 0, 2, 2);
   const struct {
     const char* name;
     int32_t machine;
     uint32_t tick;
-  } refused[] = {{"a tick inside the delay", 1, 2}, {"a tick skipped", 1, 4}, {"this machine's own", 0, 3},
-                 {"a machine not in the game", 2, 3}, {"far ahead", 1, 3 + kPressWindow}};
-  for (const auto& r : refused) EXPECT_FALSE(StorePresses(l, EmptyPresses(r.machine, r.tick))) << r.name;
-  EXPECT_TRUE(StorePresses(l, EmptyPresses(1, 3)));
-  EXPECT_FALSE(StorePresses(l, EmptyPresses(1, 3))) << "the same tick twice";
-  MarkLeft(l, 1, 4);
-  EXPECT_FALSE(StorePresses(l, EmptyPresses(1, 4))) << "after leaving";
+  } refused[] = {{"this machine's own", 0, 3}, {"a machine not in the game", 2, 3}, {"a machine of no game", -1, 3},
+                 {"beyond the window", 1, 1 + kPressWindow}};
+  for (const auto& r : refused) EXPECT_EQ(StorePresses(l, EmptyPresses(r.machine, r.tick)), Stored::kRefused) << r.name;
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 2)), Stored::kAgain) << "a tick inside the delay";
+  // Tick 4 before tick 3: kept, and the first missing tick stays 3.
+  Message four = EmptyPresses(1, 4);
+  four.press_count = 1;
+  four.presses[0] = {2, kUp};
+  EXPECT_EQ(StorePresses(l, four), Stored::kNew);
+  EXPECT_EQ(FirstMissingTick(l, 1), 3u);
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 4)), Stored::kAgain) << "tick 4 again, without its press";
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kNew);
+  EXPECT_EQ(FirstMissingTick(l, 1), 5u);
+  for (uint32_t t = 1; t <= 4; ++t) {
+    SealLocalPresses(l);
+    ASSERT_TRUE(TickReady(l)) << t;
+    const RunTick run = TakeTick(l);
+    EXPECT_EQ(run.count, t == 4 ? 1 : 0) << "the first copy of tick 4 counts";
+  }
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kAgain) << "a tick already run";
+  MarkLeft(l, 1, 6);
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kAgain) << "after leaving";
 }
 
 TEST_F(LockstepTest, AMachineThatLeavesLosesItsPlayersInTheSameTickEverywhere) {
@@ -328,7 +343,7 @@ TEST_F(LockstepTest, PauseTogglesCountOnceATickAndTheLogKeepsThem) {
   Message other = EmptyPresses(1, 2);
   other.press_count = 1;
   other.presses[0] = {kPausePress, kPausePress};
-  ASSERT_TRUE(StorePresses(l, other));
+  ASSERT_EQ(StorePresses(l, other), Stored::kNew);
   ASSERT_TRUE(TickReady(l));
   const RunTick run = TakeTick(l);
   EXPECT_TRUE(run.pause_toggled);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ struct FakeMachine {
   uint32_t sent_through = 0;  // its presses are sent for every tick up to this one
   uint32_t host_sealed = 0;   // the host's latest presses seen
   std::vector<std::pair<uint32_t, Press>> script;  // presses to send for a tick
-  std::vector<uint32_t> host_pauses;               // ticks of the host's pause presses
+  std::set<uint32_t> host_pauses;                  // ticks of the host's pause presses
   std::string bad_message;                         // sent once, when not empty
 };
 
@@ -88,7 +89,7 @@ void Serve(FakeMachine& f) {
         case MessageKind::kPresses:
           f.host_sealed = std::max(f.host_sealed, m.tick);
           for (int32_t k = 0; k < m.press_count; ++k) {
-            if (m.presses[k].player == kPausePress) f.host_pauses.push_back(m.tick);
+            if (m.presses[k].player == kPausePress) f.host_pauses.insert(m.tick);
           }
           break;
         case MessageKind::kPing: {
@@ -203,8 +204,8 @@ TEST_F(NetGameTest, RemotePressesAndEitherMachinesPauseCountInTheirTicks) {
   headless::PressKey(headless::Now() + 5, round_setup::kPause);
   PlayThrough(45);
   ASSERT_EQ(Fakes().back().host_pauses.size(), 1u);
-  EXPECT_GT(Fakes().back().host_pauses[0], 40u);
-  EXPECT_LE(Fakes().back().host_pauses[0], 45u + static_cast<uint32_t>(Fakes().back().delay));
+  EXPECT_GT(*Fakes().back().host_pauses.begin(), 40u);
+  EXPECT_LE(*Fakes().back().host_pauses.begin(), 45u + static_cast<uint32_t>(Fakes().back().delay));
 }
 
 TEST_F(NetGameTest, ABadMessageDropsItsSenderWhosePlayersDie) {

@@ -3,11 +3,13 @@
 // line for every round (its number, the hash of the game and each player's
 // kills and deaths) and, at the end, the boxes shown and the traffic.
 //
-//   kelvo_net_probe [--rounds N] [--vanish-after-round R] [--force-desync-at T] -- KELVO-OPTIONS...
+//   kelvo_net_probe [--rounds N] [--vanish-after-round R] [--force-desync-at T] [--real-clock 1]
+//                   -- KELVO-OPTIONS...
 //
 // --rounds leaves the game once N rounds are over; --vanish-after-round ends
 // the process without a word half a second into round R + 1, as a machine
-// whose power fails; --force-desync-at puts a wrong arena cell in at tick T.
+// whose power fails; --force-desync-at puts a wrong arena cell in at tick T;
+// --real-clock 1 plays on the machine's clock, ticks as long as for people.
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +30,7 @@ constexpr uint32_t kVanishDelayMs = 500;
 struct Probe {
   int32_t rounds = 0;
   int32_t vanish_after = 0;
+  bool real_clock = false;
 };
 
 Probe& Settings() {
@@ -55,7 +58,8 @@ void Exhausted(const char* reason) { std::printf("exhausted: %s\n", reason); }
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: kelvo_net_probe [--rounds N] [--vanish-after-round R] [--force-desync-at T] -- KELVO-OPTIONS...\n");
+               "usage: kelvo_net_probe [--rounds N] [--vanish-after-round R] [--force-desync-at T] [--real-clock 1]\n"
+               "                       -- KELVO-OPTIONS...\n");
   return 2;
 }
 
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
       Settings().rounds = value;
     } else if (arg == "--vanish-after-round") {
       Settings().vanish_after = value;
+    } else if (arg == "--real-clock") {
+      Settings().real_clock = value != 0;
     } else if (arg == "--force-desync-at") {
       kelvo::netplay::ForceDesyncAt(static_cast<uint32_t>(value));
     } else {
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
   }
   headless::Reset(1024, 768);
   headless::SetExhaustedHandler(Exhausted);
+  headless::UseRealClock(Settings().real_clock);
   kelvo::netplay::SetRoundObserver(RoundOver);
   kelvo::ApplyCommandLine(line.settings);
   const int status = kelvo::RunKelvo();
@@ -96,6 +103,9 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(kelvo::netplay::NetworkBytesSent()),
               static_cast<unsigned long long>(kelvo::netplay::NetworkBytesReceived()),
               kelvo::netplay::NetworkTicksRun());
+  const kelvo::netplay::TickTiming& timing = kelvo::netplay::NetworkTickTiming();
+  std::printf("timing: median tick %u ms, first tick waited %u ms, longest wait after %u ms\n",
+              kelvo::netplay::MedianTickLength(timing), timing.first_wait_ms, timing.longest_wait_ms);
   std::printf("status %d\n", status);
   return status;
 }

@@ -76,10 +76,14 @@ finish() {
 
 rounds() { grep '^round ' "$work/$1.out"; }
 
-# The only box a machine may show in a game that goes on: the first-run notice
-# about the options file it writes.
+# The boxes a machine may show in a game that went on to its last round: the
+# first-run notice about the options file it writes, and, as every machine
+# leaves after that round, the host's leaving seen by a machine still in the
+# result's pause.
 only_options_box() {
-  if grep '^box' "$work/$1.out" | grep -vq 'options.ini'; then fail "$1 showed a box: $(grep '^box' "$work/$1.out")"; fi
+  if grep '^box' "$work/$1.out" | grep -v 'options.ini' | grep -vq 'The host has left the game'; then
+    fail "$1 showed a box: $(grep '^box' "$work/$1.out")"
+  fi
 }
 
 same_rounds() {
