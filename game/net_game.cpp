@@ -26,7 +26,10 @@ namespace {
 namespace net = host::net;
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kPingEveryMs = 250;
+// Pings measure round trips in the lobby; in a game the presses keep the
+// links busy, and pings only bridge the pauses between rounds.
+constexpr uint32_t kLobbyPingEveryMs = 250;
+constexpr uint32_t kGamePingEveryMs = 1000;
 constexpr uint32_t kConnectPatienceMs = 5000;
 // A connection that says nothing of itself in this time is dropped.
 constexpr uint32_t kHelloPatienceMs = 3000;
@@ -419,7 +422,7 @@ void TakeEvent(const net::Event& e) {
 void KeepLinks() {
   NetGameState& s = State();
   const uint32_t now = Now();
-  if (now - s.last_ping >= kPingEveryMs) {
+  if (now - s.last_ping >= (s.started ? kGamePingEveryMs : kLobbyPingEveryMs)) {
     s.last_ping = now;
     Message ping;
     ping.kind = MessageKind::kPing;
