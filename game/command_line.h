@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "game/language.h"
 #include "game/net_options.h"
 
 namespace kelvo {
@@ -20,6 +21,8 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // The texts' language; nullptr for the game's own.
+  const LanguageTexts* language = nullptr;
   // Playing over the network: off unless --host or --join is given.
   netplay::NetworkSettings network;
 };
@@ -34,10 +37,10 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players and the demo: the demo steers
-// every player; otherwise the players named are steered at the level given.
-// In a network game the players named are this machine's, and the settings go
-// to the network game instead.
+// Hands the settings to the computer players, the demo and the texts: the
+// demo steers every player; otherwise the players named are steered at the
+// level given. In a network game the players named are this machine's, and
+// they go to the network game instead.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo
