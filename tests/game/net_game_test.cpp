@@ -15,6 +15,7 @@
 #include "game/lockstep.h"
 #include "game/net_messages.h"
 #include "host/network.h"
+#include "tests/game/net_roster.h"
 #include "tests/game/round_setup.h"
 
 namespace {
@@ -259,6 +260,20 @@ TEST_F(NetGameTest, AMachineSilentForThreeSecondsLeavesAndTheOthersPlayOn) {
   EXPECT_FALSE(Game().QuitRequested);
 }
 
+TEST_F(NetGameTest, AWaitForASilentMachineEndsAtACloseFromOutside) {
+  Host(2, 2);
+  Join();
+  StartHost();
+  PlayThrough(5);
+  Fakes()[0].silent = true;
+  headless::CloseFromOutside(headless::Now() + 200);
+  const uint32_t from = net::RealMilliseconds();
+  for (int32_t guard = 0; guard < 50 && !Game().QuitRequested; ++guard) kelvo::PlayTick();
+  EXPECT_TRUE(Game().QuitRequested);
+  EXPECT_LT(net::RealMilliseconds() - from, kSilenceMs);
+  EXPECT_EQ(Game().Players[2].dead, 0) << "the close came before the silence limit";
+}
+
 TEST_F(NetGameTest, AMachineBringingMorePlayersThanSeatsIsTurnedAway) {
   Host(2, 2);
   // Two machines of one player each ask for the one seat left.
@@ -286,15 +301,7 @@ TEST_F(NetGameTest, AMachineBringingMorePlayersThanSeatsIsTurnedAway) {
 }
 
 TEST(LobbyScreenTest, RowsNameTheMachinesTheirPlayersAndTheHostsSettings) {
-  Roster r;
-  r.machines = 2;
-  r.addresses[1] = "127.0.0.1:40000";
-  r.speed = 50;
-  r.seats = 4;
-  r.players = 3;
-  r.owner[1] = 0, r.owner[2] = 0, r.owner[3] = 1;
-  r.computer[2] = 3;
-  r.names[1] = "Doran", r.names[2] = "Tiko", r.names[3] = "Orvan";
+  const Roster r = net_roster::TwoMachines();
   const std::vector<std::string> host = LobbyRows(r, 0, true, "", 28450, 0);
   const std::vector<std::string> expected = {
       "Kelvo network game",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/network.h"
+#include "tests/game/net_roster.h"
 
 namespace {
 
@@ -42,16 +43,10 @@ bool Read(const std::string& bytes, const ReadContext& c, Message& m, std::strin
   return ReadMessage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), c, m, reason);
 }
 
+// The shared roster with a Greek name (Windows-1253) and start fields of every size.
 Roster TwoMachines() {
-  Roster r;
-  r.machines = 2;
-  r.addresses[1] = "127.0.0.1:40000";
-  r.speed = 50;
-  r.seats = 4;
-  r.players = 3;
-  r.owner[1] = 0, r.owner[2] = 0, r.owner[3] = 1;
-  r.computer[2] = 3;
-  r.names[1] = "Doran", r.names[2] = "Tiko", r.names[3] = "\xD3\xF0\xFD\xF1\xEF\xF2";  // Greek, Windows-1253
+  Roster r = net_roster::TwoMachines();
+  r.names[3] = "\xD3\xF0\xFD\xF1\xEF\xF2";
   for (int32_t f = 0; f < kStartFields; ++f) r.fields[3][f] = -5 + f * 1000000;
   return r;
 }
