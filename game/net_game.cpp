@@ -581,8 +581,10 @@ bool RunLobby() {
   NetGameState& s = State();
   if (!s.requested) return false;
   GameState& g = Game();
+  // Read before any connection: a box about the file would otherwise hold up a
+  // running game until this machine counts as gone.
+  ReadOptionsFile();
   if (s.hosting) {
-    ReadOptionsFile();
     s.machines = 1;
     s.links[0] = Link{};
     s.links[0].players = std::min(s.settings.local_players, std::clamp(g.CurrentPlayers, 1, kMaxPlayers));
