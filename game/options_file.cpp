@@ -212,15 +212,15 @@ void ReadOptionsFile() {
   // four players, so no larger count may stand.
   GameState& g = Game();
   int32_t bounded_row = 0, used = 0;
-  if (g.PlaySpeed < 10 || g.PlaySpeed > 1000) {
-    g.PlaySpeed = 50;
+  if (!PlaySpeedInBounds(g.PlaySpeed)) {
+    g.PlaySpeed = kDefaultPlaySpeed;
     bounded_row = 3;
-    used = 50;
+    used = kDefaultPlaySpeed;
   }
-  if (g.CurrentPlayers < 1 || g.CurrentPlayers > kMaxPlayers) {
-    g.CurrentPlayers = kMaxPlayers;
+  if (!PlayerCountInBounds(g.CurrentPlayers)) {
+    g.CurrentPlayers = kDefaultPlayers;
     bounded_row = 1;
-    used = kMaxPlayers;
+    used = kDefaultPlayers;
   }
   if (bounded_row != 0) ReportBoundedRow(path, bounded_row, used);
 }

@@ -31,8 +31,6 @@ namespace platform = revarovid::platform;
 constexpr uint32_t kIdleWaitMs = 10;
 constexpr uint32_t kQuestionStyle = 36;  // Yes and No, question mark
 constexpr int32_t kKeyCodeCount = 256;
-constexpr int32_t kMinPlayers = 1;
-constexpr int32_t kMinSpeed = 10, kMaxSpeed = 1000, kDefaultSpeed = 50;
 
 // The buttons in the order of a player's keys, as the column captions name them.
 constexpr const char* kButtonWords[kKeysPerPlayer] = {"Up", "Down", "Right", "Left"};
@@ -141,9 +139,9 @@ void Save() {
   GameState& g = Game();
   for (int32_t p = 1; p <= kMaxPlayers; ++p) g.PlayerNames[p] = objects::ObjectValue(PlayerBox(p));
   const int32_t players = OptionNumber(objects::ObjectValue("CurrentPlayers"));
-  g.CurrentPlayers = players < kMinPlayers || players > kMaxPlayers ? kMaxPlayers : players;
+  g.CurrentPlayers = PlayerCountInBounds(players) ? players : kDefaultPlayers;
   const int32_t speed = OptionNumber(objects::ObjectValue("PlaySpeed"));
-  g.PlaySpeed = speed < kMinSpeed || speed > kMaxSpeed ? kDefaultSpeed : speed;
+  g.PlaySpeed = PlaySpeedInBounds(speed) ? speed : kDefaultPlaySpeed;
   const std::string refused = ApplyKeyBoxes();
   RememberKeyBoxes();
   WriteOptionsFile();
