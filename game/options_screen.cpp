@@ -29,7 +29,6 @@ namespace objects = revarovid::objects;
 namespace platform = revarovid::platform;
 
 constexpr uint32_t kIdleWaitMs = 10;
-constexpr uint32_t kQuestionStyle = 36;  // Yes and No, question mark
 constexpr int32_t kKeyCodeCount = 256;
 
 // The buttons in the order of a player's keys, as the column captions name them.
@@ -163,7 +162,7 @@ bool DeleteOptionsFile() {
 
 void Revert() {
   const std::string caption = std::string("Kelvo ") + kKelvoVersion;
-  if (host::MessageBox(caption, "Are you sure you want to revert to default options?", kQuestionStyle) ==
+  if (host::MessageBox(caption, "Are you sure you want to revert to default options?", host::kQuestionStyle) ==
       host::kAnswerYes) {
     if (DeleteOptionsFile()) {
       RestoreDefaults();

@@ -30,11 +30,9 @@ constexpr StyleWord kIconWords[] = {
 };
 
 constexpr StyleWord kModalityWords[] = {
-    {"SYSTEM", 4096},
+    {"SYSTEM", host::kSystemModal},
     {"APPLICATION", 8192},
 };
-
-constexpr uint32_t kSystemModal = 4096;
 
 // The value of an upper-cased word in a table; 0 for a word not in it.
 template <size_t N>
@@ -89,7 +87,7 @@ std::string ToolkitVersion() { return "0.913"; }
 
 void ShowToolkitBanner() {
   host::MessageBox("Orvan`s Unit", std::string("Using orvanunit version ") + ToolkitVersion() + kBannerCredits,
-                   kSystemModal);
+                   host::kSystemModal);
 }
 
 // Here a process's console is the terminal on its standard descriptors:
