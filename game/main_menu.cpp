@@ -21,9 +21,6 @@ namespace objects = revarovid::objects;
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
-// A pass that found nothing to do waits this long for input before the next.
-constexpr uint32_t kIdleWaitMs = 10;
-
 constexpr const char* kButtonPictures[] = {"exit0", "exit1", "start0", "start1", "options0", "options1"};
 
 // Creates one picture button whose pictures are base + "0" and base + "1".
@@ -93,7 +90,7 @@ void RunMainMenu() {
     if (objects::ObjectValue("exitbutton") == "3") g.QuitRequested = true;
     if (objects::ObjectValue("startbutton") == "3" || objects::ObjectValue("exitbutton") == "3") break;
     // Returns at once when input is waiting; otherwise an idle menu does not spin.
-    platform::WaitForInput(kIdleWaitMs);
+    platform::WaitForInput(platform::kIdleWaitMs);
   }
 
   for (const char* name : kButtonPictures) pictures::DeletePicture(name);

@@ -28,7 +28,6 @@ namespace {
 namespace objects = revarovid::objects;
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kIdleWaitMs = 10;
 constexpr int32_t kKeyCodeCount = 256;
 
 // The buttons in the order of a player's keys, as the column captions name them.
@@ -232,7 +231,7 @@ void RunOptionsScreen() {
       Save();
     }
     if (objects::ObjectValue("QuitOptions") == "4") break;
-    platform::WaitForInput(kIdleWaitMs);
+    platform::WaitForInput(platform::kIdleWaitMs);
   }
   platform::SetInputLanguage(language);
 }

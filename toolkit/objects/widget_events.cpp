@@ -19,8 +19,6 @@ using platform::MakeColour;
 using platform::UpperCase;
 
 constexpr platform::Colour kWhite = 0x00FFFFFF;
-// How long a pass over empty space waits for input with keyboard navigation on.
-constexpr uint32_t kIdleWaitMs = 10;
 
 WidgetEventState& State() {
   static WidgetEventState state;
@@ -266,7 +264,7 @@ bool WidgetStep() {
     // poll, so the pass only waits until input is there, not taking it.
     if (!moved) {
       if (s.keyboard_navigation != 1) platform::MouseButtonEvent(1);
-      else platform::WaitForInput(kIdleWaitMs);
+      else platform::WaitForInput(platform::kIdleWaitMs);
     }
   }
   s.click_request = 0;

@@ -13,6 +13,9 @@ namespace revarovid::platform {
 constexpr int32_t kNoEvent = 608265;
 // Written into all three mouse button states when the mouse moves over the window.
 constexpr int32_t kCursorOverWindow = 6082650;
+// How long a screen's loop that found nothing to do waits for input
+// (WaitForInput) before its next pass.
+constexpr uint32_t kIdleWaitMs = 10;
 
 struct SavedImage {
   host::SurfaceHandle surface = host::kNoSurface;
