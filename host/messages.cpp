@@ -14,7 +14,6 @@ constexpr int32_t kMaxClasses = 8;
 constexpr int32_t kMaxWindows = 8;
 // A queue this long means nobody reads it; later messages are dropped.
 constexpr size_t kMaxQueuedMessages = 10000;
-constexpr uint32_t kStyleVisible = 0x10000000u;
 
 struct WindowClass {
   std::string name;
@@ -184,7 +183,7 @@ WindowHandle CreateWindow(const std::string& class_name, const std::string& titl
   slot->surface = surface;
   const WindowHandle handle = slot->handle;
   SendMessage(handle, kMsgCreate, 0, 0);
-  if ((style & kStyleVisible) != 0) ShowWindow(handle, 5);
+  if ((style & kStyleVisible) != 0) ShowWindow(handle, kShowNormal);
   const WindowRecord* created = FindWindow(handle);
   // A window meant to be the one on the screen that the display cannot show
   // could never be seen nor given input: it is not made.
@@ -279,7 +278,7 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
   WindowRecord* w = FindWindow(window);
   if (w == nullptr) return;
   HostWindows& s = State();
-  const bool show = show_code != 0;
+  const bool show = show_code != kShowHide;
   if (show && !w->displayed && s.displayed == kNoWindow) {
     if (display::OpenWindow(w->width, w->height, Cp1253ToUtf8(w->title))) {
       w->displayed = true;
