@@ -109,10 +109,6 @@ bool TakeFromQueue(Message& message, WindowHandle filter, bool remove) {
   return false;
 }
 
-void FlushDisplayedWindow() {
-  if (State().displayed != kNoWindow) FlushWindow(State().displayed);
-}
-
 // The character a key-down produces, or 0 for keys that produce none. Shift
 // plays no part; Caps Lock chooses the case of letters.
 uint32_t CharacterOfKey(uint32_t vk) {
@@ -313,6 +309,8 @@ void FlushWindow(WindowHandle window) {
   if (w == nullptr || !w->displayed) return;
   display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedArea(w->surface));
 }
+
+void FlushDisplayedWindow() { FlushWindow(State().displayed); }
 
 int64_t DefaultWindowProcedure(WindowHandle, uint32_t, uint64_t, int64_t) { return 0; }
 

@@ -89,6 +89,8 @@ void EraseWindow(WindowHandle window);
 // Puts what was drawn on the window surface on the screen (done by the waits
 // and polls below; drawing code may call it after a burst).
 void FlushWindow(WindowHandle window);
+// FlushWindow for the displayed window; nothing when no window is displayed.
+void FlushDisplayedWindow();
 
 // The system's default handling; here it returns 0 for every message.
 int64_t DefaultWindowProcedure(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);

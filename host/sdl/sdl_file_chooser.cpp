@@ -10,7 +10,7 @@ namespace {
 bool KeepWindowShown() {
   Message message;
   PeekMessage(message, kNoWindow, false);
-  if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
+  FlushDisplayedWindow();
   return !InputHasEnded();
 }
 
