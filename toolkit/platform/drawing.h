@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "host/surface.h"
 #include "toolkit/platform/colour.h"
 
 namespace revarovid::platform {
 
-constexpr int32_t kBackgroundTransparent = 1;
-constexpr int32_t kBackgroundOpaque = 2;
+// BackgroundMode's answers: text drawn over what is there, or over a box of
+// the background colour.
+constexpr int32_t kBackgroundTransparent = host::kTransparentMode;
+constexpr int32_t kBackgroundOpaque = host::kOpaqueMode;
 
 // The pen's three parameters, the drawing colour and the remembered
 // background colour.
