@@ -59,14 +59,6 @@ std::string PlayerBox(int32_t p) { return "Player" + std::to_string(p); }
 // Key k (1..16) is player (k + 3) div 4's button (k - 1) mod 4.
 std::string KeyBox(int32_t k) { return PlayerBox((k + 3) / 4) + kButtonWords[(k - 1) % 4]; }
 
-std::string LatinUpperCase(const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 void CreateCaption(const std::string& name, const std::string& text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   objects::CreateObject(name, "comment", text, "no", "", "", x1, y1, x2, y2);
 }
@@ -194,7 +186,7 @@ int32_t OptionNumber(const std::string& text) {
 
 std::string PlayerKeyName(const std::string& text) {
   if (text.empty()) return std::string();
-  const std::string upper = LatinUpperCase(text);
+  const std::string upper = platform::UpperCase(text);
   for (int32_t code = 0; code < kKeyCodeCount; ++code) {
     const std::string name = platform::KeyTableName(code);
     if (name.empty() || name != upper) continue;
