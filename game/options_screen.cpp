@@ -1,16 +1,13 @@
 #include "game/options_screen.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <string>
 
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
+#include "host/file_system.h"
 #include "host/message_box.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_drawing.h"
@@ -145,10 +142,10 @@ void Save() {
 // file that may not be removed is kept, and false is returned.
 bool DeleteOptionsFile() {
   const std::string path = host::ResolvePathIgnoringCase(kOptionsFileName);
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!host::FileMayBeWritten(path)) return false;
-  return unlink(path.c_str()) == 0 || errno == ENOENT;
+  const host::PathKind kind = host::NameKindOf(path);
+  if (kind == host::PathKind::kNothing) return true;
+  if (kind == host::PathKind::kUnknown || !host::FileMayBeWritten(path)) return false;
+  return host::RemoveFile(path);
 }
 
 void Revert() {
