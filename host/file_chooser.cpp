@@ -8,8 +8,8 @@
 
 #include <cerrno>
 
+#include "host/code_page.h"
 #include "host/process_spawn.h"
-#include "host/text_render.h"
 
 namespace host {
 namespace {

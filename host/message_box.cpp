@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/code_page.h"
 #include "host/display.h"
 #include "host/messages.h"
-#include "host/text_render.h"
 
 namespace host {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <deque>
 
+#include "host/code_page.h"
 #include "host/display.h"
 #include "host/input_encoding.h"
-#include "host/text_render.h"
 
 namespace host {
 namespace {

@@ -45,7 +45,4 @@ void MeasureText(FontHandle font, const std::string& text, int32_t& width, int32
 // the cell is first filled with the surface's background colour.
 void DrawText(SurfaceHandle surface, FontHandle font, int32_t x, int32_t y, const std::string& text);
 
-// Windows-1253 bytes to UTF-8; the code page's two unassigned bytes become U+FFFD.
-std::string Cp1253ToUtf8(const std::string& text);
-
 }  // namespace host
