@@ -19,12 +19,14 @@ std::string KeyTableName(int32_t code);
 // without a name). Once input has ended every wait answers Escape at once.
 std::string WaitKey();
 // The KeyName of a key press waiting in the queue, taking at most one
-// message and never waiting; empty when no key press was waiting.
+// message; it does not wait for a key to come. Empty when no key press was
+// waiting.
 std::string PollKey();
 // Waits for one message and takes it: 1 when it was a key press, 0 otherwise.
 int32_t KeyMessageArrived();
 // 1 while the key is held down, or when it was pressed since the last ask for
-// it; 0 otherwise. Takes one waiting message first, without waiting.
+// it; 0 otherwise. Takes one message first if one is waiting; it does not
+// wait for one to come.
 int32_t IsKeyDown(int32_t code);
 // Returns once the key of that name (any letter case) is pressed, or input has ended.
 void WaitForKeyNamed(const std::string& name);
