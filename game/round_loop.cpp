@@ -22,7 +22,6 @@ namespace {
 
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kQuitQuestionStyle = 36;  // Yes and No, question icon
 constexpr int32_t kKeptPlayerFields = 7;     // the player fields the options file stores
 
 // The player fields as the last round's reading left them. A round whose
@@ -136,7 +135,7 @@ void PlayTick() {
   // Any key ends a demo without a question; Escape leaves a network game at once.
   if (g.QuitRequested && !DemoRunning() && !netplay::NetworkGame()) {
     const std::string caption = std::string("Kelvo ") + kKelvoVersion;
-    if (host::MessageBox(caption, "Quit kelvo?", kQuitQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
+    if (host::MessageBox(caption, "Quit kelvo?", host::kQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
   }
 }
 
