@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "host/screen.h"
 #include "game/language.h"
+#include "game/net_options.h"
 
 namespace kelvo {
 
@@ -25,6 +26,8 @@ struct CommandLineSettings {
   host::ScreenSettings screen;
   // The texts' language; nullptr for the game's own.
   const LanguageTexts* language = nullptr;
+  // Playing over the network: off unless --host or --join is given.
+  netplay::NetworkSettings network;
 };
 
 struct CommandLine {
@@ -39,7 +42,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Hands the settings to the computer players, the demo, the texts and the
 // screen: the demo steers every player; otherwise the players named are
-// steered at the level given.
+// steered at the level given. In a network game the players named are this
+// machine's, and they go to the network game instead.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

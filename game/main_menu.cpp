@@ -23,8 +23,6 @@ namespace objects = revarovid::objects;
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
-// A pass that found nothing to do waits this long for input before the next.
-
 // The key that opens the help page; the menu has no other use for it.
 constexpr int32_t kHelpKey = 0x70;  // F1
 

@@ -3,16 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/code_page.h"
 #include "host/display.h"
 #include "host/messages.h"
-#include "host/text_render.h"
 
 namespace host {
 
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style) {
   // What the program drew before asking must be visible behind the box.
+  FlushDisplayedWindow();
   const WindowHandle shown = DisplayedWindow();
-  if (shown != kNoWindow) FlushWindow(shown);
   const SurfaceHandle surface = shown != kNoWindow ? WindowSurface(shown) : kNoSurface;
   const std::string caption_utf8 = Cp1253ToUtf8(caption);
   const std::string text_utf8 = Cp1253ToUtf8(text);

@@ -40,7 +40,6 @@ struct HeadlessState {
   int32_t window_height = 0;
   int32_t window_x = 0;
   int32_t window_y = 0;
-  std::string title_utf8;
   // What the screen shows, window_width x window_height: only presents write it.
   std::vector<host::Pixel> screen;
   bool caps_lock = false;

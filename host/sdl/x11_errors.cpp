@@ -15,8 +15,6 @@
 #include <X11/Xproto.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "host/sdl/sdl_backend.h"
 
 namespace host::sdl {
@@ -40,10 +38,10 @@ int EndOnLostConnection(Display*) {
 }  // namespace
 
 void InstallX11ErrorHandlers() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
-  // Installed once, over SDL's own handler, which stays in charge of every
-  // other error.
+  // Installed once, before SDL's video starts: SDL's own handler then passes
+  // errors on to this one, and SDL puts this one back when it quits, before it
+  // closes its connections, where the answer to a late wake-up still arrives.
+  // Xlib's handlers touch no connection, so this is harmless on other drivers.
   static const bool installed = [] {
     previous_handler = XSetErrorHandler(IgnoreWakeupsOfClosedWindows);
     XSetIOErrorHandler(EndOnLostConnection);

@@ -7,6 +7,7 @@
 #include "toolkit/objects/screen_coordinates.h"
 #include "toolkit/objects/text_editing.h"
 #include "toolkit/objects/widget_drawing.h"
+#include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -417,6 +418,15 @@ void CornerDot(platform::Colour colour) {
   platform::PutPixel(w - 6, h - 5, colour);
   platform::PutPixel(w - 5, h - 6, colour);
   platform::PutPixel(w - 6, h - 6, colour);
+}
+
+void InitObjects(int32_t reset_pictures) {
+  ResetObjectTable();
+  RememberProgramDirectory();
+  ResetWidgetStep();
+  ResetWidgetDrawing();
+  if (reset_pictures == 1) pictures::ResetPictures();
+  platform::ResetMouseButtons();
 }
 
 }  // namespace revarovid::objects
