@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/game_folder_copy.h"
 #include "game/kelvo_program.h"
 #include "host/headless/script.h"
 #include "tools/replay_runner/replay_run.h"
@@ -33,22 +34,6 @@ int64_t Micros(clockid_t clock) {
   return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
-// A copy of the game folder, entered for the whole benchmark program.
-bool EnterGameFolderCopy() {
-  static bool entered = false;
-  if (entered) return true;
-  std::string folder = (fs::temp_directory_path() / "kelvo_bench_XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) return false;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(fs::path(KELVO_BINARY_DIR) / "game-folder", ec)) {
-    if (entry.path().filename() == "kelvo") continue;
-    fs::copy(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::recursive, ec);
-  }
-  fs::current_path(folder, ec);
-  entered = !ec && fs::exists("snake3.jpg");
-  return entered;
-}
-
 replay::Step LookAt(uint32_t at) {
   replay::Step step;
   step.kind = replay::StepKind::kShot;
@@ -60,7 +45,7 @@ int64_t menu_reached_us = 0;
 void NoteMenu(const replay::ShotResult&) { menu_reached_us = Micros(CLOCK_MONOTONIC); }
 
 void BM_StartToMenu(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
+  if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");
     return;
   }
@@ -92,7 +77,7 @@ int64_t StatusKb(const char* field) {
 }
 
 void BM_PeakMemoryDuringARound(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
+  if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");
     return;
   }
@@ -135,7 +120,7 @@ void StartIdling(const replay::ShotResult&) {
 }
 
 void BM_IdleMenuProcessorTime(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
+  if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");
     return;
   }

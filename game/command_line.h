@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "host/sound.h"
 
 namespace kelvo {
 
@@ -19,6 +20,9 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // Sound: off from the start, and the volume 0..100.
+  bool mute = false;
+  int32_t volume = host::kDefaultSoundVolume;
 };
 
 struct CommandLine {
@@ -33,6 +37,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Hands the settings to the computer players and the demo: the demo steers
 // every player; otherwise the players named are steered at the level given.
+// Sets the sound's volume and mute.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

@@ -5,6 +5,7 @@
 
 #include "game/game_state.h"
 #include "host/random_numbers.h"
+#include "host/sound.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
@@ -302,6 +303,7 @@ void CheckComments() {
                                   platform::WindowHeight() - pictures::PictureInfo("smdanger", "sizey"));
   }
   ShowComment(event, subject);
+  host::PlaySound("remark");
   g.LastCommentTime = platform::TickCount();
   g.LastCommented = subject;
 }

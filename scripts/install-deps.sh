@@ -3,7 +3,7 @@
 # skipping those already installed.
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libpng-dev
   fonts-liberation2 libgtest-dev libbenchmark-dev xvfb xdotool x11-xkb-utils x11-xserver-utils imagemagick
   desktop-file-utils dpkg-dev file x11-utils)
 missing=()

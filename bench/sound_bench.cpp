@@ -1,0 +1,204 @@
+// The sound effects through SDL_mixer, as the real program plays them, with
+// the rest of the program on the headless backend. SDL's audio driver is the
+// one SDL_AUDIODRIVER names, "dummy" when none is named (always "dummy" for the
+// demo's share): it mixes on SDL's audio thread at the pace of the buffer like
+// a sound card, with nothing heard.
+// Reports the time from an effect's event to the mixer taking it, the
+// processor share of the demo's four computer players with and without
+// sound, the resident memory sound adds, and the start-up to the menu with
+// the effects loaded.
+#include <SDL_mixer.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/game_folder_copy.h"
+#include "game/command_line.h"
+#include "game/kelvo_program.h"
+#include "host/headless/script.h"
+#include "host/sound.h"
+#include "tools/replay_runner/replay_run.h"
+
+namespace {
+
+constexpr double kBufferMs = 512 * 1000.0 / 48000.0;  // the mixer's buffer, as the backend asks for it
+constexpr uint32_t kMenuWaiting = 5001;
+constexpr uint32_t kPlayMs = 6000;
+
+int64_t Micros(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+void UseDummyAudioUnlessNamed() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+// Resident memory in kB.
+int64_t ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// The mixer's output after each buffer, watched for the first sample of an effect.
+std::atomic<int64_t> asked_at_us{0};
+std::atomic<int64_t> taken_at_us{0};
+
+void WatchMix(void*, Uint8* stream, int length) {
+  if (asked_at_us.load() == 0 || taken_at_us.load() != 0) return;
+  const Sint16* samples = reinterpret_cast<const Sint16*>(stream);
+  for (int i = 0; i < length / 2; ++i) {
+    if (samples[i] != 0) {
+      taken_at_us = Micros(CLOCK_MONOTONIC);
+      return;
+    }
+  }
+}
+
+void BM_EffectStartLatency(benchmark::State& state) {
+  UseDummyAudioUnlessNamed();
+  if (!bench_support::EnterGameFolderCopy() || !host::OpenSound("Sounds")) {
+    state.SkipWithError("no sound: build the game_folder target");
+    return;
+  }
+  host::SetSoundVolume(100);
+  Mix_SetPostMix(WatchMix, nullptr);
+  std::vector<double> latencies;
+  for (auto _ : state) {
+    // Events come at any moment of the mixer's cycle.
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + 997 * latencies.size() % 10000));
+    taken_at_us = 0;
+    asked_at_us = Micros(CLOCK_MONOTONIC);
+    host::PlaySound("turn");
+    while (taken_at_us.load() == 0 && Micros(CLOCK_MONOTONIC) - asked_at_us.load() < 500000) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const double ms = static_cast<double>(taken_at_us.load() - asked_at_us.load()) / 1000.0;
+    if (taken_at_us.load() == 0) state.SkipWithError("the mixer never took the effect");
+    latencies.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+    asked_at_us = 0;
+    while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  host::CloseSound();
+  std::sort(latencies.begin(), latencies.end());
+  state.counters["max_ms"] = latencies.empty() ? 0 : latencies.back();
+  state.counters["median_ms"] = latencies.empty() ? 0 : latencies[latencies.size() / 2];
+  state.counters["buffer_ms"] = kBufferMs;
+  state.counters["aim_ms"] = 25;
+}
+BENCHMARK(BM_EffectStartLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+int64_t play_cpu_start_us = 0, play_wall_start_us = 0;
+
+// Once the demo's first round is under way the clock is the machine's, and a
+// key ends the demo kPlayMs later.
+void StartPlaying(const replay::ShotResult&) {
+  headless::UseRealClock(true);
+  headless::PressKey(headless::Now() + kPlayMs, 'X');
+  play_cpu_start_us = Micros(CLOCK_PROCESS_CPUTIME_ID);
+  play_wall_start_us = Micros(CLOCK_MONOTONIC);
+}
+
+// The demo: four computer players turning, in real time. Argument 1 plays
+// with sound, 0 with a driver that does not exist, so no sound at all.
+void BM_DemoProcessorShare(benchmark::State& state) {
+  const bool sound = state.range(0) == 1;
+  if (!bench_support::EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  setenv("SDL_AUDIODRIVER", sound ? "dummy" : "none_at_all", 1);
+  replay::Script script;
+  replay::Step look;
+  look.kind = replay::StepKind::kShot;
+  look.at = kMenuWaiting;
+  script.steps.push_back(look);
+  script.answers.push_back(1);  // the first round's box about the missing options file
+  double share = 0;
+  for (auto _ : state) {
+    std::filesystem::remove("options.ini");
+    kelvo::CommandLineSettings settings;
+    settings.demo = true;
+    kelvo::ApplyCommandLine(settings);
+    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", StartPlaying);
+    const int64_t cpu = Micros(CLOCK_PROCESS_CPUTIME_ID) - play_cpu_start_us;
+    const int64_t wall = Micros(CLOCK_MONOTONIC) - play_wall_start_us;
+    if (outcome.exit_status != 0) state.SkipWithError("the demo did not end with status 0");
+    share = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
+  }
+  kelvo::ApplyCommandLine({});
+  unsetenv("SDL_AUDIODRIVER");
+  state.counters["cpu_percent"] = share;
+}
+BENCHMARK(BM_DemoProcessorShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Resident memory before the audio output opens and after every effect is
+// loaded and each has played, four at a time.
+void BM_ResidentMemoryOfSound(benchmark::State& state) {
+  UseDummyAudioUnlessNamed();
+  if (!bench_support::EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  int64_t added_kb = 0;
+  for (auto _ : state) {
+    const int64_t before = ResidentKb();
+    if (!host::OpenSound("Sounds")) state.SkipWithError("no sound");
+    for (const char* name : {"round_start", "turn", "death", "winner", "all_lost", "pause_on", "pause_off",
+                             "button_enter", "button_press", "box_open", "remark"}) {
+      for (int i = 0; i < 4; ++i) host::PlaySound(name);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    added_kb = ResidentKb() - before;
+    host::CloseSound();
+  }
+  state.counters["added_MB"] = static_cast<double>(added_kb) / 1024.0;
+  state.counters["aim_MB"] = 4;
+}
+BENCHMARK(BM_ResidentMemoryOfSound)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int64_t menu_reached_us = 0;
+void NoteMenu(const replay::ShotResult&) { menu_reached_us = Micros(CLOCK_MONOTONIC); }
+
+// As the program's own benchmark, with the effects loaded through SDL_mixer.
+void BM_StartToMenuWithSounds(benchmark::State& state) {
+  UseDummyAudioUnlessNamed();
+  if (!bench_support::EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  replay::Script script;
+  replay::Step look;
+  look.kind = replay::StepKind::kShot;
+  look.at = kMenuWaiting;
+  script.steps.push_back(look);
+  replay::Step close;
+  close.kind = replay::StepKind::kClose;
+  close.at = kMenuWaiting + 1;
+  script.steps.push_back(close);
+  for (auto _ : state) {
+    const int64_t start = Micros(CLOCK_MONOTONIC);
+    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", NoteMenu);
+    if (outcome.exit_status != 0 || !outcome.shots[0].written) state.SkipWithError("the menu was not reached");
+    state.SetIterationTime(static_cast<double>(menu_reached_us - start) / 1e6);
+  }
+  state.counters["aim_ms"] = 250;
+}
+BENCHMARK(BM_StartToMenuWithSounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
