@@ -146,6 +146,34 @@ void BM_DemoProcessorShare(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoProcessorShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The mixer alone for kPlayMs: 0 with the output closed, 1 open and idle, 2
+// with four players turning in every 50 ms tick, each turn its own effect.
+void BM_MixerProcessorShare(benchmark::State& state) {
+  UseDummyAudioUnlessNamed();
+  if (!bench_support::EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  double share = 0;
+  for (auto _ : state) {
+    if (state.range(0) > 0 && !host::OpenSound("Sounds")) state.SkipWithError("no sound");
+    const int64_t cpu_start = Micros(CLOCK_PROCESS_CPUTIME_ID);
+    const int64_t wall_start = Micros(CLOCK_MONOTONIC);
+    for (uint32_t tick = 0; tick < kPlayMs / 50; ++tick) {
+      if (state.range(0) == 2) {
+        for (int player = 0; player < 4; ++player) host::PlaySound("turn");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const int64_t cpu = Micros(CLOCK_PROCESS_CPUTIME_ID) - cpu_start;
+    const int64_t wall = Micros(CLOCK_MONOTONIC) - wall_start;
+    share = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
+    host::CloseSound();
+  }
+  state.counters["cpu_percent"] = share;
+}
+BENCHMARK(BM_MixerProcessorShare)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Resident memory before the audio output opens and after every effect is
 // loaded and each has played, four at a time.
 void BM_ResidentMemoryOfSound(benchmark::State& state) {

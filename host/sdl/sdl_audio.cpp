@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kRate = 48000;
 constexpr int kOutputChannels = 2;
-// 512 frames at 48 kHz: 10.7 ms a buffer.
+// 512 frames at 48 kHz: 10.7 ms a buffer, so an effect waits at most that
+// long for the mixer. SDL's audio thread wakes 94 times a second for it.
 constexpr int kBufferFrames = 512;
 // Four players turning, a death and a remark at once still find a free channel.
 constexpr int kMixChannels = 16;
