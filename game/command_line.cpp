@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "                        default) or hard\n"
     "      --demo            the computer steers every player, without the menu;\n"
     "                        any key or click ends the demo\n"
+    "      --lang LANGUAGE   the language of the commentary and the options\n"
+    "                        screen: en for English, el for the game's own Greek\n"
     "      --mute            start with the sound off (Alt+M turns it on and off)\n"
     "      --volume N        the sound's volume, 0 to 100 (default 70)\n"
     "  -h, --help            show this help and end\n"
@@ -120,6 +122,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+    // The texts' language, given in the same word or as the next argument.
+    if (name == "--lang") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
+        value = argv[++i];
+      }
+      result.settings.language = FindLanguage(value.c_str());
+      if (result.settings.language == nullptr) {
+        return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");
+      }
+      continue;
+    }
+
+    // Sound: off from the start, and the volume given in the same word or as the next argument.
     if (name == "--mute") {
       if (has_value) return Refuse(program, "option '--mute' takes no value");
       result.settings.mute = true;
@@ -135,6 +151,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -165,6 +182,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
   }
   SetDemoMode(settings.demo);
+  SetLanguage(settings.language);
   host::SetSoundVolume(settings.volume);
   host::SetSoundMuted(settings.mute);
 }

@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "game/language.h"
 #include "host/sound.h"
 
 namespace kelvo {
@@ -20,6 +21,8 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // The texts' language; nullptr for the game's own.
+  const LanguageTexts* language = nullptr;
   // Sound: off from the start, and the volume 0..100.
   bool mute = false;
   int32_t volume = host::kDefaultSoundVolume;
@@ -35,9 +38,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players and the demo: the demo steers
-// every player; otherwise the players named are steered at the level given.
-// Sets the sound's volume and mute.
+// Hands the settings to the computer players, the demo and the texts: the
+// demo steers every player; otherwise the players named are steered at the
+// level given. Sets the sound's volume and mute.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo
