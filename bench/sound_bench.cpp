@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/game_folder_copy.h"
+#include "bench/program_runs.h"
 #include "game/command_line.h"
 #include "game/kelvo_program.h"
 #include "host/headless/script.h"
@@ -30,15 +30,12 @@
 
 namespace {
 
-constexpr double kBufferMs = 512 * 1000.0 / 48000.0;  // the mixer's buffer, as the backend asks for it
-constexpr uint32_t kMenuWaiting = 5001;
-constexpr uint32_t kPlayMs = 6000;
+using bench_support::kMenuWaiting;
+using bench_support::LookAt;
+using bench_support::Micros;
 
-int64_t Micros(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
+constexpr double kBufferMs = 512 * 1000.0 / 48000.0;  // the mixer's buffer, as the backend asks for it
+constexpr uint32_t kPlayMs = 6000;
 
 void UseDummyAudioUnlessNamed() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
@@ -123,10 +120,7 @@ void BM_DemoProcessorShare(benchmark::State& state) {
   }
   setenv("SDL_AUDIODRIVER", sound ? "dummy" : "none_at_all", 1);
   replay::Script script;
-  replay::Step look;
-  look.kind = replay::StepKind::kShot;
-  look.at = kMenuWaiting;
-  script.steps.push_back(look);
+  script.steps.push_back(LookAt(kMenuWaiting));
   script.answers.push_back(1);  // the first round's box about the missing options file
   double share = 0;
   for (auto _ : state) {
@@ -200,32 +194,10 @@ void BM_ResidentMemoryOfSound(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryOfSound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int64_t menu_reached_us = 0;
-void NoteMenu(const replay::ShotResult&) { menu_reached_us = Micros(CLOCK_MONOTONIC); }
-
 // As the program's own benchmark, with the effects loaded through SDL_mixer.
 void BM_StartToMenuWithSounds(benchmark::State& state) {
   UseDummyAudioUnlessNamed();
-  if (!bench_support::EnterGameFolderCopy()) {
-    state.SkipWithError("no game folder: build the game_folder target");
-    return;
-  }
-  replay::Script script;
-  replay::Step look;
-  look.kind = replay::StepKind::kShot;
-  look.at = kMenuWaiting;
-  script.steps.push_back(look);
-  replay::Step close;
-  close.kind = replay::StepKind::kClose;
-  close.at = kMenuWaiting + 1;
-  script.steps.push_back(close);
-  for (auto _ : state) {
-    const int64_t start = Micros(CLOCK_MONOTONIC);
-    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", NoteMenu);
-    if (outcome.exit_status != 0 || !outcome.shots[0].written) state.SkipWithError("the menu was not reached");
-    state.SetIterationTime(static_cast<double>(menu_reached_us - start) / 1e6);
-  }
-  state.counters["aim_ms"] = 250;
+  bench_support::TimeStartToMenu(state);
 }
 BENCHMARK(BM_StartToMenuWithSounds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
