@@ -3,10 +3,10 @@
 // one SDL_AUDIODRIVER names, "dummy" when none is named (always "dummy" for the
 // demo's share): it mixes on SDL's audio thread at the pace of the buffer like
 // a sound card, with nothing heard.
-// Reports the time from an effect's event to the mixer taking it, the
-// processor share of the demo's four computer players with and without
-// sound, the resident memory sound adds, and the start-up to the menu with
-// the effects loaded.
+// Reports the resident memory sound adds, the time from an effect's event to
+// the mixer taking it, the processor share of the demo's four computer
+// players with and without sound and of the mixer alone, and the start-up to
+// the menu with the effects loaded.
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -48,6 +48,33 @@ int64_t ResidentKb() {
   }
   return -1;
 }
+
+// Resident memory before the audio output opens and after every effect is
+// loaded and has played, four at a time. Registered first, so that nothing of
+// the sound is resident before it.
+void BM_ResidentMemoryOfSound(benchmark::State& state) {
+  UseDummyAudioUnlessNamed();
+  if (!bench_support::EnterGameFolderCopy()) {
+    state.SkipWithError("no game folder: build the game_folder target");
+    return;
+  }
+  int64_t added_kb = 0;
+  for (auto _ : state) {
+    const int64_t before = ResidentKb();
+    if (!host::OpenSound("Sounds")) state.SkipWithError("no sound");
+    for (const char* name : {"round_start", "turn", "death", "winner", "all_lost", "pause_on", "pause_off",
+                             "button_enter", "button_press", "box_open", "remark"}) {
+      for (int i = 0; i < 4; ++i) host::PlaySound(name);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    added_kb = ResidentKb() - before;
+    host::CloseSound();
+  }
+  state.counters["added_MB"] = static_cast<double>(added_kb) / 1024.0;
+  state.counters["aim_MB"] = 4;
+}
+BENCHMARK(BM_ResidentMemoryOfSound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The mixer's output after each buffer, watched for the first sample of an effect.
 std::atomic<int64_t> asked_at_us{0};
@@ -168,31 +195,6 @@ void BM_MixerProcessorShare(benchmark::State& state) {
 }
 BENCHMARK(BM_MixerProcessorShare)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Resident memory before the audio output opens and after every effect is
-// loaded and each has played, four at a time.
-void BM_ResidentMemoryOfSound(benchmark::State& state) {
-  UseDummyAudioUnlessNamed();
-  if (!bench_support::EnterGameFolderCopy()) {
-    state.SkipWithError("no game folder: build the game_folder target");
-    return;
-  }
-  int64_t added_kb = 0;
-  for (auto _ : state) {
-    const int64_t before = ResidentKb();
-    if (!host::OpenSound("Sounds")) state.SkipWithError("no sound");
-    for (const char* name : {"round_start", "turn", "death", "winner", "all_lost", "pause_on", "pause_off",
-                             "button_enter", "button_press", "box_open", "remark"}) {
-      for (int i = 0; i < 4; ++i) host::PlaySound(name);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    added_kb = ResidentKb() - before;
-    host::CloseSound();
-  }
-  state.counters["added_MB"] = static_cast<double>(added_kb) / 1024.0;
-  state.counters["aim_MB"] = 4;
-}
-BENCHMARK(BM_ResidentMemoryOfSound)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // As the program's own benchmark, with the effects loaded through SDL_mixer.
 void BM_StartToMenuWithSounds(benchmark::State& state) {
