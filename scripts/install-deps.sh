@@ -18,6 +18,7 @@ play_packages=(
   libfontconfig-dev
   libjpeg62-turbo-dev
   libpng-dev
+  libenet-dev
   fonts-liberation2
 )
 
