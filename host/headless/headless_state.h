@@ -63,6 +63,10 @@ struct HeadlessState {
   std::deque<host::FileChoice> chooser_answers;
   std::vector<std::string> chooser_titles;  // UTF-8
   host::ScreenSettings screen_settings;  // as the program asked; the virtual screen keeps its size
+  bool no_audio = false;
+  bool audio_open = false;
+  int32_t audio_volume = 100;
+  std::vector<PlayedSound> sounds;
 };
 
 HeadlessState& State();

@@ -45,6 +45,9 @@ check_refused "invalid scale '9'" --scale 9
 check_refused "invalid scale '0'" --window --scale=0
 check_refused "invalid window size '10x10'" --window 10x10
 check_refused "invalid language 'fr'" --lang fr --demo
+check_refused "invalid volume '101'" --volume 101
+check_refused "invalid volume 'loud'" --volume=loud
+check_refused "option '--mute' takes no value" --mute=1
 
 run --help
 [ "$status" -eq 0 ] || problems+="  kelvo --help: status $status, expected 0"$'\n'

@@ -18,7 +18,8 @@ take_program_and_folder() {
 }
 
 # Copies the game folder to $work/run (keeping a settings file already
-# there), starts the program in it with the arguments given and waits for its window.
+# there), starts the program in it with the arguments given and waits for its
+# window.
 start_game() {
   mkdir -p "$work/run"
   cp -r "$folder/." "$work/run/" || fail "cannot copy the game folder"
