@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/demo_mode.h"
+#include "game/pad_input.h"
 
 namespace kelvo {
 namespace {
@@ -17,6 +18,8 @@ constexpr const char* kUsage =
     "                        default) or hard\n"
     "      --demo            the computer steers every player, without the menu;\n"
     "                        any key or click ends the demo\n"
+    "      --pad N=P         game pad N (1 to 8, numbered as plugged in) steers\n"
+    "                        player P (1 to 4); may be given for several pads\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -60,6 +63,18 @@ bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], s
     if (comma == std::string::npos) return true;
     start = comma + 1;
   }
+}
+
+// "2=3": pad 2 steers player 3; false with the complaint otherwise.
+bool ReadPadOption(const std::string& value, int32_t (&pad_player)[host::kMaxPads + 1], std::string& complaint) {
+  const bool well_formed = value.size() == 3 && value[1] == '=' && value[0] >= '1' &&
+                           value[0] <= '0' + host::kMaxPads && value[2] >= '1' && value[2] <= '0' + kMaxPlayers;
+  if (!well_formed) {
+    complaint = "invalid pad '" + value + "' for --pad (pad 1 to 8 = player 1 to 4, such as 2=1)";
+    return false;
+  }
+  pad_player[value[0] - '0'] = value[2] - '0';
+  return true;
 }
 
 bool ReadLevel(const std::string& word, ComputerLevel& level) {
@@ -110,7 +125,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
-    if (!computer && !level) {
+    const bool pad = name == "--pad";
+    if (!computer && !level && !pad) {
       if (arg.empty() || arg[0] != '-' || arg == "-") return Refuse(program, "unexpected argument '" + arg + "'");
       return Refuse(program, "unknown option '" + name + "'");
     }
@@ -118,7 +134,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
       value = argv[++i];
     }
-    if (computer) {
+    if (pad) {
+      std::string complaint;
+      if (!ReadPadOption(value, result.settings.pad_player, complaint)) return Refuse(program, complaint);
+    } else if (computer) {
       std::string complaint;
       if (!ReadPlayerList(value, result.settings.computer, complaint)) return Refuse(program, complaint);
     } else if (!ReadLevel(value, result.settings.level)) {
@@ -138,6 +157,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
   }
   SetDemoMode(settings.demo);
+  for (int32_t n = 1; n <= host::kMaxPads; ++n) GivePadToPlayer(n, settings.pad_player[n]);
 }
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "game/options_screen.h"
+#include "game/pad_input.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
@@ -72,6 +73,7 @@ void RunMainMenu() {
   objects::DrawAllObjects();
 
   for (;;) {
+    OfferPadNavigation();
     // Closed from outside: as if exit had been chosen.
     if (!objects::WidgetStep()) {
       g.QuitRequested = true;

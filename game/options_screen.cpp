@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "game/options_file.h"
+#include "game/pad_input.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
 #include "host/message_box.h"
@@ -224,6 +225,7 @@ void RunOptionsScreen() {
 
   for (;;) {
     objects::DrawAllObjects();
+    OfferPadNavigation();
     // Closed from outside: left as by the leave button, nothing saved or asked.
     if (!objects::WidgetStep()) break;
     if (objects::ObjectValue("DeleteOptions") == "4") {

@@ -1,6 +1,7 @@
 #include "game/play_input.h"
 
 #include "game/game_state.h"
+#include "game/pad_input.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -36,6 +37,7 @@ void Pause() {
     return;
   }
   ThrowAwayPolls();
+  ForgetPadTurns();
   // Matches no key name, so the key that ended the pause turns nobody.
   g.LastKey = "DONE PAUSE";
 }
@@ -49,6 +51,7 @@ void ReadPlayInput() {
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);
+  ApplyPadTurns();
 }
 
 void ApplyTurnKey(const std::string& key) {
@@ -72,6 +75,13 @@ void ApplyTurnKey(const std::string& key) {
       player.turned = 0;
     }
   }
+}
+
+void PressPlayerKey(int32_t p, int32_t direction) {
+  if (p < 1 || p > kMaxPlayers) return;
+  const int32_t slot = direction == kUp ? 0 : direction == kDown ? 1 : direction == kRight ? 2 : 3;
+  const std::string& key = Game().PlayerKeys[kKeysPerPlayer * (p - 1) + 1 + slot];
+  if (!key.empty()) ApplyTurnKey(key);
 }
 
 }  // namespace kelvo

@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game/movement.h"
 #include "game/options_file.h"
+#include "game/pad_input.h"
 #include "game/play_input.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
@@ -88,6 +89,7 @@ void StartRound() {
   for (int32_t p = 1; p <= RoundPlayers(); ++p) g.Players[p].dead = 0;
 
   ClearArena(0);
+  StartPadSteering();
   platform::ClearWindow();
   ++g.RoundNumber;
   DrawArena();
