@@ -39,9 +39,11 @@ press() {
   pad up "$1"
 }
 
-# A slower speed, so that the trail is long enough to see before anyone crashes.
+# Cell (x, y) of the arena is at window (162 + 5 (x - 1), 34 + 5 (y - 1)).
+# Half a second a tick, so that the round is still on when the screenshots,
+# slow on a busy machine, have seen the arena and the turn.
 mkdir -p "$work/run"
-sed '3s/^50\r$/100\r/' "$here/../fixtures/options_default.ini" >"$work/run/options.ini"
+sed '3s/^50\r$/500\r/' "$here/../fixtures/options_default.ini" >"$work/run/options.ini"
 export KELVO_TEST_PAD="$work/pad"
 start_game
 win_x=0
@@ -51,13 +53,17 @@ wait_for "the main menu" menu_shown
 # The first object is the start button.
 press down
 press a
-wait_for "the arena" arena_shown
+# Player 4 starts at cell (70, 74) going down.
+round_on() {
+  [ "$(count_colour $((162 + 5 * 68)) $((34 + 5 * 74)) 15 100 '#F7F709')" -ge 20 ]
+}
+wait_for "the round" round_on
 press up
 
 # Player 1 starts at cell (66, 70) going left; turned up, its trail fills the
-# cells above its start row. Cell (x, y) is at window (162 + 5 (x - 1), 34 + 5 (y - 1)).
+# cells above its start row.
 trail_up() {
-  [ "$(count_colour $((162 + 5 * 55)) $((34 + 5 * 30)) 55 190 '#FF0000')" -ge 50 ]
+  [ "$(count_colour $((162 + 5 * 55)) $((34 + 5 * 30)) 55 190 '#FF0000')" -ge 20 ]
 }
 wait_for "player 1's trail going up" trail_up
 keep_shot pad_round
