@@ -226,6 +226,7 @@ void RunOptionsScreen() {
   for (;;) {
     objects::DrawAllObjects();
     OfferPadNavigation();
+    ShowPadFocus();
     // Closed from outside: left as by the leave button, nothing saved or asked.
     if (!objects::WidgetStep()) break;
     if (objects::ObjectValue("DeleteOptions") == "4") {

@@ -18,6 +18,10 @@ void StartPadSteering();
 // For the main menu's and the options screen's passes: keyboard navigation
 // is on while a pad is plugged in and off otherwise, as without pads.
 void OfferPadNavigation();
+// For a screen that redraws every object on each pass (the options screen):
+// draws the focus mark again while keyboard navigation is on, so that a pad's
+// player sees where the focus is.
+void ShowPadFocus();
 // Pad n (1..8) steers player p (1..4) for the run.
 void GivePadToPlayer(int32_t pad, int32_t player);
 

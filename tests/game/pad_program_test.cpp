@@ -10,6 +10,7 @@
 #include "host/message_box.h"
 #include "host/pads.h"
 #include "tests/game/program_run.h"
+#include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_events.h"
 
 namespace {
@@ -64,6 +65,61 @@ TEST_F(PadProgramTest, ThePadReachesTheExitButtonAndEndsTheProgramFromTheMenu) {
   EXPECT_EQ(kelvo::Game().RoundNumber, 0);
   EXPECT_TRUE(kelvo::Game().QuitRequested);
   EXPECT_EQ(revarovid::objects::FocusedName(), "exitbutton");
+}
+
+// Walks the options screen's focus with the pad's Down until the leave button
+// has it, then presses A there; the menu comes back.
+struct FocusWalk {
+  int32_t downs = 0;
+  bool mark_shown = false;  // the focus mark on the leave button's top edge
+  bool leave_pressed = false;
+  bool back_in_menu = false;
+};
+FocusWalk walk;
+
+void StepFocus(uint32_t now) {
+  const std::string focused = revarovid::objects::FocusedName();
+  if (walk.leave_pressed) {
+    walk.back_in_menu = revarovid::objects::ObjectValue("startbutton") == "1";
+    return;
+  }
+  if (focused == "QuitOptions") {
+    namespace ro = revarovid::objects;
+    const int32_t y1 = ro::ObjectMeasure("QuitOptions", "y1");
+    for (int32_t x = ro::ObjectMeasure("QuitOptions", "x1"); x <= ro::ObjectMeasure("QuitOptions", "x2"); ++x) {
+      if (headless::WindowPixel(x, y1) == 0x0032FFFF) walk.mark_shown = true;
+    }
+    headless::PressPadButton(now + 10, 9, PadButton::kA);
+    walk.leave_pressed = true;
+    headless::SetClockAlarm(now + 1000, StepFocus);
+    return;
+  }
+  if (walk.downs++ > 100) return;
+  headless::PressPadButton(now + 10, 9, PadButton::kDown);
+  headless::SetClockAlarm(now + 100, StepFocus);
+}
+
+TEST_F(PadProgramTest, ThePadWalksTheOptionsScreenAndLeavesItByItsButton) {
+  walk = FocusWalk{};
+  headless::PlugPad(1000, 9);
+  // Down twice: the options button; A opens the screen.
+  headless::PressPadButton(MenuTime(), 9, PadButton::kDown);
+  headless::PressPadButton(MenuTime() + 100, 9, PadButton::kDown);
+  headless::PressPadButton(MenuTime() + 200, 9, PadButton::kA);
+  headless::SetClockAlarm(MenuTime() + 1000, StepFocus);
+  program_run::Point start, options, exit;
+  MenuButtonCentres(1025, 769, start, options, exit);
+  headless::Click(MenuTime() + 20000, exit.x, exit.y);
+
+  EXPECT_EQ(kelvo::RunKelvo(), 0);
+  headless::SetClockAlarm(0, nullptr);
+  EXPECT_TRUE(walk.leave_pressed) << "the leave button never had the focus after " << walk.downs << " presses";
+  EXPECT_GT(walk.downs, 3);
+  EXPECT_TRUE(walk.mark_shown) << "the focus mark is drawn again over the redrawn objects";
+  EXPECT_TRUE(walk.back_in_menu);
+  EXPECT_EQ(kelvo::Game().RoundNumber, 0);
+  // Only the menu's reading of the missing file spoke.
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kNoOptionsFile}));
 }
 
 TEST_F(PadProgramTest, WithoutAPadTabAndEnterInTheMenuDoNothingAsAlways) {
