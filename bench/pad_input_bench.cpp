@@ -1,7 +1,8 @@
 // The processor time of a tick with the pads read, against the same tick
 // with the keyboard alone: four players on the virtual clock (so a tick costs
 // only its work, not its waits), each turned by one input in every tick,
-// either a key or a pad's stick. Rounds are started anew as they end.
+// either a key or a pad's stick; and the keyboard's tick with four pads
+// plugged in but left alone.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -32,7 +33,9 @@ bool EnterScratchFolder() {
   return mkdtemp(folder) != nullptr && chdir(folder) == 0;
 }
 
-void StartFreshRound(bool pads) {
+enum class Input { kKeys, kPads, kKeysBesidePads };
+
+void StartFreshRound(Input input) {
   headless::Reset(1024, 768);
   rp::ResetMainWindow();
   rp::OpenMainWindow("KelvoGame", 0, 0, 0);
@@ -46,28 +49,28 @@ void StartFreshRound(bool pads) {
   kelvo::WriteOptionsFile();
   // Up and down by turns: players 1 to 3 go up, player 4 down (its up is refused),
   // and a round is started anew after 50 ticks, before anyone reaches a wall.
-  for (int32_t p = 1; pads && p <= 4; ++p) headless::PlugPad(headless::Now(), p);
+  for (int32_t p = 1; input != Input::kKeys && p <= 4; ++p) headless::PlugPad(headless::Now(), p);
   kelvo::StartRound();
 }
 
-void Ticks(benchmark::State& state, bool pads) {
+void Ticks(benchmark::State& state, Input input) {
   if (!EnterScratchFolder()) {
     state.SkipWithError("no scratch folder");
     return;
   }
-  StartFreshRound(pads);
+  StartFreshRound(input);
   int32_t tick = 0;
   for (auto _ : state) {
     if (Game().RoundOver || tick == 50) {
       state.PauseTiming();
-      StartFreshRound(pads);
+      StartFreshRound(input);
       tick = 0;
       state.ResumeTiming();
     }
     const uint32_t at = headless::Now() + 3;
     for (int32_t p = 1; p <= 4; ++p) {
       const bool up = tick % 2 == 0;
-      if (pads) {
+      if (input == Input::kPads) {
         headless::MovePadStick(at, p, 0, up ? -30000 : 30000);
       } else {
         headless::PressKey(at, up ? kUpKeys[p] : kDownKeys[p]);
@@ -78,10 +81,15 @@ void Ticks(benchmark::State& state, bool pads) {
   }
 }
 
-void BM_TickWithKeys(benchmark::State& state) { Ticks(state, false); }
-void BM_TickWithPads(benchmark::State& state) { Ticks(state, true); }
+void BM_TickWithKeys(benchmark::State& state) { Ticks(state, Input::kKeys); }
+void BM_TickWithPads(benchmark::State& state) { Ticks(state, Input::kPads); }
+void BM_TickWithKeysBesideIdlePads(benchmark::State& state) { Ticks(state, Input::kKeysBesidePads); }
 
-BENCHMARK(BM_TickWithKeys)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickWithPads)->Unit(benchmark::kMicrosecond);
+// A fixed number of ticks (40 rounds of 50), so that instruction counts under
+// callgrind compare exactly: valgrind --tool=callgrind --toggle-collect='kelvo::PlayTick()'.
+constexpr int64_t kTicksPerRun = 2000;
+BENCHMARK(BM_TickWithKeys)->Unit(benchmark::kMicrosecond)->Iterations(kTicksPerRun);
+BENCHMARK(BM_TickWithPads)->Unit(benchmark::kMicrosecond)->Iterations(kTicksPerRun);
+BENCHMARK(BM_TickWithKeysBesideIdlePads)->Unit(benchmark::kMicrosecond)->Iterations(kTicksPerRun);
 
 }  // namespace
