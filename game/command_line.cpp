@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "                        default) or hard\n"
     "      --demo            the computer steers every player, without the menu;\n"
     "                        any key or click ends the demo\n"
+    "      --lang LANGUAGE   the language of the commentary and the options\n"
+    "                        screen: en for English, el for the game's own Greek\n"
     "      --pad N=P         game pad N (1 to 8, numbered as plugged in) steers\n"
     "                        player P (1 to 4); may be given for several pads\n"
     "  -h, --help            show this help and end\n"
@@ -123,10 +125,33 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+    // The texts' language, given in the same word or as the next argument.
+    if (name == "--lang") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
+        value = argv[++i];
+      }
+      result.settings.language = FindLanguage(value.c_str());
+      if (result.settings.language == nullptr) {
+        return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");
+      }
+      continue;
+    }
+
+    // A game pad's player for the run, given in the same word or as the next argument.
+    if (name == "--pad") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--pad' needs a value");
+        value = argv[++i];
+      }
+      std::string complaint;
+      if (!ReadPadOption(value, result.settings.pad_player, complaint)) return Refuse(program, complaint);
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
-    const bool pad = name == "--pad";
-    if (!computer && !level && !pad) {
+    if (!computer && !level) {
       if (arg.empty() || arg[0] != '-' || arg == "-") return Refuse(program, "unexpected argument '" + arg + "'");
       return Refuse(program, "unknown option '" + name + "'");
     }
@@ -134,10 +159,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
       value = argv[++i];
     }
-    if (pad) {
-      std::string complaint;
-      if (!ReadPadOption(value, result.settings.pad_player, complaint)) return Refuse(program, complaint);
-    } else if (computer) {
+    if (computer) {
       std::string complaint;
       if (!ReadPlayerList(value, result.settings.computer, complaint)) return Refuse(program, complaint);
     } else if (!ReadLevel(value, result.settings.level)) {
@@ -157,6 +179,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
   }
   SetDemoMode(settings.demo);
+  SetLanguage(settings.language);
   for (int32_t n = 1; n <= host::kMaxPads; ++n) GivePadToPlayer(n, settings.pad_player[n]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "game/language.h"
 #include "host/pads.h"
 
 namespace kelvo {
@@ -20,6 +21,8 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // The texts' language; nullptr for the game's own.
+  const LanguageTexts* language = nullptr;
   // pad_player[n]: the player pad n steers for the run, 0 for the usual
   // order; entry 0 is never used.
   int32_t pad_player[host::kMaxPads + 1] = {};
@@ -35,9 +38,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players, the demo and the pads: the
-// demo steers every player; otherwise the players named are steered at the
-// level given.
+// Hands the settings to the computer players, the demo, the texts and the
+// pads: the demo steers every player; otherwise the players named are steered
+// at the level given.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo
