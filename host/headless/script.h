@@ -94,8 +94,9 @@ void AnswerMessageBox(int32_t answer);
 // The answer that lets the box be answered from the scripted input instead,
 // as a box on a screen is: keys and pad buttons coming while it shows (the
 // clock runs on to each) move between its buttons and press one; other
-// input is held back and dropped.
-constexpr int32_t kAnswerFromInput = -1;
+// input is held back and dropped. Far from any answer number, which tests
+// also queue out of range.
+constexpr int32_t kAnswerFromInput = INT32_MIN;
 void SetKeyboardLayout(const std::string& eight_hex_digits);
 void SetCapsLock(bool on);
 // Num Lock is on unless a test turns it off.
