@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "game/demo_mode.h"
+#include "game/net_game.h"
 #include "game/pad_input.h"
+#include "host/sound.h"
 
 namespace kelvo {
 namespace {
@@ -20,6 +22,8 @@ constexpr const char* kUsage =
     "                        any key or click ends the demo\n"
     "      --lang LANGUAGE   the language of the commentary and the options\n"
     "                        screen: en for English, el for the game's own Greek\n"
+    "      --mute            start with the sound off (Alt+M turns it on and off)\n"
+    "      --volume N        the sound's volume, 0 to 100 (default 70)\n"
     "      --pad N=P         game pad N (1 to 8, numbered as plugged in) steers\n"
     "                        player P (1 to 4); may be given for several pads\n"
     "  -h, --help            show this help and end\n"
@@ -37,7 +41,7 @@ std::string Usage(const std::string& program) {
   std::string usage = kUsage;
   const std::string slot = "{0}";
   usage.replace(usage.find(slot), slot.size(), program);
-  return usage;
+  return usage + netplay::kNetworkUsage;
 }
 
 CommandLine Refuse(const std::string& program, const std::string& complaint) {
@@ -65,6 +69,15 @@ bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], s
     if (comma == std::string::npos) return true;
     start = comma + 1;
   }
+}
+
+// A whole number 0..100 in plain digits.
+bool ReadVolume(const std::string& word, int32_t& volume) {
+  if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int32_t number = std::stoi(word);
+  if (number > 100) return false;
+  volume = number;
+  return true;
 }
 
 // "2=3": pad 2 steers player 3; false with the complaint otherwise.
@@ -138,6 +151,36 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
 
+    // The network options.
+    const int32_t network_values = netplay::NetworkOptionValues(name);
+    if (network_values >= 0) {
+      if (network_values == 0 && has_value) return Refuse(program, "option '" + name + "' takes no value");
+      if (network_values == 1 && !has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
+        value = argv[++i];
+      }
+      std::string complaint;
+      if (!netplay::ReadNetworkOption(name, value, result.settings.network, complaint)) return Refuse(program, complaint);
+      continue;
+    }
+
+    // Sound: off from the start, and the volume given in the same word or as the next argument.
+    if (name == "--mute") {
+      if (has_value) return Refuse(program, "option '--mute' takes no value");
+      result.settings.mute = true;
+      continue;
+    }
+    if (name == "--volume") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--volume' needs a value");
+        value = argv[++i];
+      }
+      if (!ReadVolume(value, result.settings.volume)) {
+        return Refuse(program, "invalid volume '" + value + "' for --volume (a number from 0 to 100)");
+      }
+      continue;
+    }
+
     // A game pad's player for the run, given in the same word or as the next argument.
     if (name == "--pad") {
       if (!has_value) {
@@ -166,6 +209,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return Refuse(program, "invalid level '" + value + "' (easy, normal or hard)");
     }
   }
+  std::string network_complaint;
+  if (!help && !netplay::CheckNetworkOptions(result.settings.network, result.settings.demo, result.settings.computer,
+                                             network_complaint)) {
+    return Refuse(program, network_complaint);
+  }
   if (help) {
     result.outcome = CommandLineOutcome::kHelp;
     result.text = Usage(program);
@@ -175,11 +223,24 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 void ApplyCommandLine(const CommandLineSettings& settings) {
   ResetComputerPlayers();
+  if (settings.network.host || settings.network.join) {
+    netplay::NetworkSettings network = settings.network;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+      network.local_computer[p - 1] = settings.computer[p] ? 1 + static_cast<int32_t>(settings.level) : 0;
+    }
+    netplay::SetNetworkSettings(network);
+    SetDemoMode(false);
+    SetLanguage(settings.language);
+    return;
+  }
+  netplay::SetNetworkSettings(netplay::NetworkSettings{});
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
   }
   SetDemoMode(settings.demo);
   SetLanguage(settings.language);
+  host::SetSoundVolume(settings.volume);
+  host::SetSoundMuted(settings.mute);
   for (int32_t n = 1; n <= host::kMaxPads; ++n) GivePadToPlayer(n, settings.pad_player[n]);
 }
 

@@ -6,7 +6,9 @@
 #include "game/computer_player.h"
 #include "game/game_state.h"
 #include "game/language.h"
+#include "game/net_options.h"
 #include "host/pads.h"
+#include "host/sound.h"
 
 namespace kelvo {
 
@@ -23,6 +25,11 @@ struct CommandLineSettings {
   bool demo = false;
   // The texts' language; nullptr for the game's own.
   const LanguageTexts* language = nullptr;
+  // Playing over the network: off unless --host or --join is given.
+  netplay::NetworkSettings network;
+  // Sound: off from the start, and the volume 0..100.
+  bool mute = false;
+  int32_t volume = host::kDefaultSoundVolume;
   // pad_player[n]: the player pad n steers for the run, 0 for the usual
   // order; entry 0 is never used.
   int32_t pad_player[host::kMaxPads + 1] = {};
@@ -40,7 +47,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Hands the settings to the computer players, the demo, the texts and the
 // pads: the demo steers every player; otherwise the players named are steered
-// at the level given.
+// at the level given. In a network game the players named are this machine's,
+// and they go to the network game instead. Sets the sound's volume and mute.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

@@ -1,7 +1,9 @@
 #include "game/play_input.h"
 
 #include "game/game_state.h"
+#include "game/net_game.h"
 #include "game/pad_input.h"
+#include "host/sound.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -27,6 +29,7 @@ void ThrowAwayPolls() {
 void Pause() {
   GameState& g = Game();
   ThrowAwayPolls();
+  host::PlaySound("pause_on");
   g.LastKey = "WAITING FOR PAUSE!";
   do {
     g.LastKey = UpperCase(WaitKey());
@@ -36,6 +39,7 @@ void Pause() {
     g.LastKey = "ESCAPE";
     return;
   }
+  host::PlaySound("pause_off");
   ThrowAwayPolls();
   ForgetPadTurns();
   // Matches no key name, so the key that ended the pause turns nobody.
@@ -48,6 +52,8 @@ void ReadPlayInput() {
   GameState& g = Game();
   g.LastKey = UpperCase(PollKey());
   if (g.LastKey == "ESCAPE") g.QuitRequested = true;
+  // In a network game keys count for a later tick, on every machine.
+  if (netplay::NetworkGame()) return netplay::NoteNetworkKey(g.LastKey);
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);
@@ -58,10 +64,12 @@ void ApplyTurnKey(const std::string& key) {
   GameState& g = Game();
   // Every player is looked at, playing or not. A reversal is refused without
   // using up the player's turn for the tick.
+  bool any_turned = false;
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     PlayerRecord& player = g.Players[p];
     if (player.turned != 0 || player.dead != 0) continue;
     const std::string* keys = &g.PlayerKeys[kKeysPerPlayer * (p - 1) + 1];
+    const int32_t before = player.direction;
     player.turned = 1;
     if (key == keys[0] && player.direction != kDown) {
       player.direction = kUp;
@@ -74,7 +82,10 @@ void ApplyTurnKey(const std::string& key) {
     } else {
       player.turned = 0;
     }
+    if (player.turned != 0 && player.direction != before) any_turned = true;
   }
+  // Players turning by one shared key are heard as one turn.
+  if (any_turned) host::PlaySound("turn");
 }
 
 void PressPlayerKey(int32_t p, int32_t direction) {

@@ -12,11 +12,13 @@ play_packages=(
   ninja-build
   pkg-config
   libsdl2-dev
+  libsdl2-mixer-dev
   libx11-dev
   libfreetype-dev
   libfontconfig-dev
   libjpeg62-turbo-dev
   libpng-dev
+  libenet-dev
   fonts-liberation2
 )
 

@@ -43,7 +43,6 @@ struct HeadlessState {
   int32_t window_height = 0;
   int32_t window_x = 0;
   int32_t window_y = 0;
-  std::string title_utf8;
   bool caps_lock = false;
   bool num_lock = true;
   // Modifier keys the script holds down, as kWith* bits, and the mouse buttons.
@@ -64,6 +63,10 @@ struct HeadlessState {
   std::vector<host::Launch> launches;
   std::deque<host::FileChoice> chooser_answers;
   std::vector<std::string> chooser_titles;  // UTF-8
+  bool no_audio = false;
+  bool audio_open = false;
+  int32_t audio_volume = 100;
+  std::vector<PlayedSound> sounds;
 };
 
 HeadlessState& State();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/headless/script.h"
 #include "host/messages.h"
+#include "host/sound.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
@@ -15,7 +17,6 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr uint32_t kShift = 0x10, kControl = 0x11, kAlt = 0x12, kF10 = 0x79;
 
 class InputPathTest : public ::testing::Test {
  protected:
@@ -53,8 +54,8 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
       {"Shift+W", 'W', {.shift = true}, "w"},
       {"Ctrl+W", 'W', {.control = true}, "w"},
       {"Alt+Up", 0x26, {.alt = true}, ""},
-      {"Alt alone", kAlt, {}, ""},
-      {"F10 alone", kF10, {}, ""},
+      {"Alt alone", host::kVkMenu, {}, ""},
+      {"F10 alone", host::kVkF10, {}, ""},
       {"F9", 0x78, {}, "f9"},
   };
   for (const Case& c : cases) {
@@ -63,10 +64,57 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
   }
 }
 
-TEST_F(InputPathTest, AKeyPressedWhileTheScriptHoldsAltIsASystemKey) {
+// Alt+M is the host's mute key: it toggles the sound and leaves no message
+// at all, where any other Alt key leaves its system-key messages.
+TEST_F(InputPathTest, AltMTogglesTheSoundAndNeverReachesTheProgram) {
+  struct Case {
+    const char* what;
+    uint32_t key;
+    headless::Modifiers modifiers;
+    bool toggles;
+    uint32_t first_message;  // kMsgNull for none
+  };
+  const Case cases[] = {
+      {"Alt+M", 'M', {.alt = true}, true, host::kMsgNull},
+      {"Alt+M again", 'M', {.alt = true}, true, host::kMsgNull},
+      {"Alt+N", 'N', {.alt = true}, false, host::kMsgSysKeyDown},
+      {"M", 'M', {}, false, host::kMsgKeyDown},
+      {"Ctrl+Alt+M (a layout's third letters)", 'M', {.control = true, .alt = true}, false, host::kMsgKeyDown},
+  };
+  for (const Case& c : cases) {
+    const bool muted = host::SoundMuted();
+    headless::PressKeyWith(Soon(), c.key, c.modifiers);
+    headless::AdvanceClock(2);
+    host::Message m;
+    const bool any = host::PeekMessage(m, host::kNoWindow, false);
+    EXPECT_EQ(any ? m.message : host::kMsgNull, c.first_message) << c.what;
+    EXPECT_EQ(host::SoundMuted(), muted != c.toggles) << c.what;
+    PolledNames();
+  }
+}
+
+// Alt held by the script, M pressed, Alt let go before M: the M's repeats
+// and its release belong to the mute key too, and one press toggles once.
+TEST_F(InputPathTest, TheMuteKeysRepeatsAndLateReleaseStayWithTheHost) {
   headless::KeyDown(Soon(1), kAlt);
+  headless::KeyDown(Soon(2), 'M');
+  headless::RepeatKey(Soon(3), 'M');
+  headless::RepeatKey(Soon(4), 'M');
+  headless::KeyUp(Soon(5), kAlt);
+  headless::KeyUp(Soon(6), 'M');
+  headless::AdvanceClock(10);
+  std::vector<uint32_t> messages;
+  host::Message m;
+  while (host::PeekMessage(m, host::kNoWindow, true)) messages.push_back(m.message);
+  EXPECT_EQ(messages, (std::vector<uint32_t>{host::kMsgSysKeyDown, host::kMsgSysKeyUp}));  // Alt's own
+  EXPECT_TRUE(host::SoundMuted());
+  host::SetSoundMuted(false);
+}
+
+TEST_F(InputPathTest, AKeyPressedWhileTheScriptHoldsAltIsASystemKey) {
+  headless::KeyDown(Soon(1), host::kVkMenu);
   headless::PressKey(Soon(2), 'W');
-  headless::KeyUp(Soon(3), kAlt);
+  headless::KeyUp(Soon(3), host::kVkMenu);
   headless::PressKey(Soon(4), 'W');
   host::Message m;
   rp::PumpMessages(1);
@@ -180,7 +228,7 @@ TEST_F(InputPathTest, AClickPolledButtonByButtonIsReportedExactlyOnce) {
     if (before == "click") headless::Click(at, 7, 7, 3);
     headless::Click(at, 50, 60, c.button);
     // Keys without a name keep every later wait fed, so the passes can run on.
-    for (int i = 0; i < 40; ++i) headless::PressKey(at + 1 + i, kShift);
+    for (int i = 0; i < 40; ++i) headless::PressKey(at + 1 + i, host::kVkShift);
     std::string expected(1, static_cast<char>('0' + c.button));
     if (before == "click") expected = "3" + expected;
     EXPECT_EQ(PressesSeenByPasses(12), expected) << c.before << " then button " << c.button;
@@ -195,7 +243,7 @@ TEST_F(InputPathTest, ConsecutiveMovesCollapseIntoTheLatest) {
   headless::MoveMouse(Soon(), 10, 10);
   headless::MoveMouse(Soon(), 20, 30);
   headless::MoveMouse(Soon(), 40, 50);
-  headless::PressKey(Soon(2), kShift);
+  headless::PressKey(Soon(2), host::kVkShift);
   headless::MoveMouse(Soon(3), 60, 70);
   rp::PumpMessages(1);
   const host::Message& m = rp::MainWindowView().message;
