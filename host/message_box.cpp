@@ -6,6 +6,7 @@
 #include "host/code_page.h"
 #include "host/display.h"
 #include "host/messages.h"
+#include "host/sound.h"
 
 namespace host {
 
@@ -14,6 +15,7 @@ int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t
   FlushDisplayedWindow();
   const std::string caption_utf8 = Cp1253ToUtf8(caption);
   const std::string text_utf8 = Cp1253ToUtf8(text);
+  PlaySound("box_open");
   const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style);
   // A box that cannot show (no display) still tells whoever started the program.
   if (answer == kAnswerNone) {

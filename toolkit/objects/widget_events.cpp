@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/sound.h"
 #include "toolkit/objects/cursor_table.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/screen_coordinates.h"
@@ -134,6 +135,7 @@ void HandleHovered(int32_t i, bool clicked) {
     case kTypeCaptionButton:
       if (entering) {
         ShowCursor("SELECT");
+        host::PlaySound("button_enter");
         if (r.value == "1") DrawStateLook(r, "2");
       }
       break;
@@ -175,12 +177,14 @@ void HandleHovered(int32_t i, bool clicked) {
     case kTypeButton:
     case kTypeCheckBoxLarge:
     case kTypeCheckBox: {
+      host::PlaySound("button_press");
       const std::string next = r.value == "1" ? "3" : r.value == "3" ? "1" : r.value;
       SetObjectValue(i, next);
       DrawStateLook(r, next);
       break;
     }
     case kTypeCaptionButton: {
+      host::PlaySound("button_press");
       std::string next = r.value == "1" ? "3" : r.value == "4" ? "3" : r.value == "3" ? "1" : r.value;
       SetObjectValue(i, next);
       DrawStateLook(r, next);
