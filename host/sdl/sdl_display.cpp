@@ -180,6 +180,7 @@ bool InitVideo() {
   }
   std::atexit(SDL_Quit);
   State().video_ready = true;
+  InitPads();
   return true;
 }
 
