@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h needs size_t and FILE declared before it, jerror.h its version.
 #include <jpeglib.h>
@@ -117,11 +118,33 @@ uint8_t* PrepareRgb(void* context, int32_t width, int32_t height, size_t& pitch)
   target->width = width;
   target->height = height;
   pitch = static_cast<size_t>(width) * 3;
-  target->rgb->resize(pitch * static_cast<size_t>(height));
+  try {
+    target->rgb->resize(pitch * static_cast<size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   return target->rgb->data();
 }
 
 }  // namespace
+
+bool JpegOverPixelCap(const uint8_t* data, size_t size) {
+  if (data == nullptr || size == 0) return false;
+  jpeg_decompress_struct info;
+  JpegErrorJump errors;
+  info.err = UseJpegErrorJump(errors);
+  errors.base.emit_message = EmitMessage;
+  if (setjmp(errors.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  const bool over = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
+                    static_cast<int64_t>(info.image_width) * info.image_height > kMaxJpegPixels;
+  jpeg_destroy_decompress(&info);
+  return over;
+}
 
 SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return kNoSurface;
@@ -136,14 +159,14 @@ SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
 
 SurfaceHandle LoadJPEG(const std::string& file_name) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(file_name, bytes)) return kNoSurface;
+  if (!ReadFileBytes(file_name, bytes, kMaxJpegFileBytes)) return kNoSurface;
   return DecodeJpegBytes(bytes.data(), bytes.size());
 }
 
 bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
                     int32_t& height) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(file_name, bytes) || bytes.empty()) return false;
+  if (!ReadFileBytes(file_name, bytes, kMaxJpegFileBytes) || bytes.empty()) return false;
   RgbTarget target{&rgb};
   const RowTarget rows{JCS_RGB, PrepareRgb, nullptr, &target};
   if (!DecodeBytes(bytes.data(), bytes.size(), rows)) return false;
