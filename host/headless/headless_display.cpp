@@ -152,6 +152,15 @@ int32_t DefaultAnswer(uint32_t style) {
   }
 }
 
+// Whether a box of this style has a button giving the answer.
+bool Offers(uint32_t style, int32_t answer) {
+  // The answers of each button set, as the original system numbers them; 0 pads.
+  constexpr int32_t kButtons[6][3] = {{1, 0, 0}, {1, 2, 0}, {3, 4, 5}, {6, 7, 2}, {6, 7, 0}, {4, 2, 0}};
+  const uint32_t buttons = style & 0x0F;
+  if (buttons >= 6 || answer == 0) return false;
+  return std::find(std::begin(kButtons[buttons]), std::end(kButtons[buttons]), answer) != std::end(kButtons[buttons]);
+}
+
 }  // namespace
 
 bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
@@ -252,7 +261,10 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
   auto& s = State();
   if (s.no_display) return 0;
   int32_t answer = 0;
-  if (!s.answers.empty()) {
+  // A box that only informs leaves an answer it does not offer to the
+  // question it was queued for.
+  const bool informs = DefaultAnswer(style) != 0;
+  if (!s.answers.empty() && (!informs || Offers(style, s.answers.front()))) {
     answer = s.answers.front();
     s.answers.pop_front();
   } else {

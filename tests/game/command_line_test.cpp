@@ -51,6 +51,8 @@ TEST(CommandLineTest, OptionsAreReadInEachSpelling) {
       {{"--level=easy"}, "", ComputerLevel::kEasy, false},
       {{"-l", "normal"}, "", ComputerLevel::kNormal, false},
       {{"--demo", "--level", "hard"}, "", ComputerLevel::kHard, true},
+      {{"--"}, "", ComputerLevel::kNormal, false},
+      {{"-c", "3", "--demo", "--"}, "3", ComputerLevel::kNormal, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -95,6 +97,8 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
       {{"--demo=yes"}, "option '--demo' takes no value"},
       {{"play"}, "unexpected argument 'play'"},
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--", "--demo"}, "unexpected argument '--demo'"},
+      {{"-c", "2", "--", "--"}, "unexpected argument '--'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);

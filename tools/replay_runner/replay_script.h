@@ -23,7 +23,7 @@ struct Script {
   int32_t screen_width = 1024;
   int32_t screen_height = 768;
   std::string layout = "00000409";
-  std::vector<int32_t> answers;  // message-box answers, in the order the boxes come
+  std::vector<int32_t> answers;  // message-box answers in order, each for the first box offering it
   std::vector<Step> steps;  // in time order
 };
 
