@@ -128,6 +128,7 @@ bool InitVideo() {
   // ask for another renderer.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  InstallX11ShutdownErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
     State().video_failed = true;
