@@ -17,6 +17,8 @@ constexpr const char* kUsage =
     "                        default) or hard\n"
     "      --demo            the computer steers every player, without the menu;\n"
     "                        any key or click ends the demo\n"
+    "      --lang LANGUAGE   the language of the commentary and the options\n"
+    "                        screen: en for English, el for the game's own Greek\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -115,6 +117,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       }
       continue;
     }
+    // The texts' language, given in the same word or as the next argument.
+    if (name == "--lang") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
+        value = argv[++i];
+      }
+      result.settings.language = FindLanguage(value.c_str());
+      if (result.settings.language == nullptr) {
+        return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");
+      }
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -148,6 +163,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
     if (settings.computer[p]) SetLeastRoundPlayers(p);
   }
   SetDemoMode(settings.demo);
+  SetLanguage(settings.language);
 }
 
 }  // namespace kelvo

@@ -5,6 +5,7 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
+#include "game/language.h"
 
 namespace kelvo {
 
@@ -19,6 +20,8 @@ struct CommandLineSettings {
   bool computer[kMaxPlayers + 1] = {};
   ComputerLevel level = ComputerLevel::kNormal;
   bool demo = false;
+  // The texts' language; nullptr for the game's own.
+  const LanguageTexts* language = nullptr;
 };
 
 struct CommandLine {
@@ -31,8 +34,9 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players and the demo: the demo steers
-// every player; otherwise the players named are steered at the level given.
+// Hands the settings to the computer players, the demo and the texts: the
+// demo steers every player; otherwise the players named are steered at the
+// level given.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

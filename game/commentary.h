@@ -1,5 +1,5 @@
 #pragma once
-// The commentator's Greek remarks in the box above the arena.
+// The commentator's remarks in the box above the arena, Greek unless another language was asked for.
 #include <cstdint>
 #include <string>
 

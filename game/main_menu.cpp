@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/help_page.h"
 #include "game/options_file.h"
 #include "game/options_screen.h"
 #include "toolkit/objects/object_table.h"
@@ -12,6 +13,7 @@
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
+#include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 
 namespace kelvo {
@@ -24,6 +26,9 @@ namespace platform = revarovid::platform;
 // A pass that found nothing to do waits this long for input before the next.
 constexpr uint32_t kIdleWaitMs = 10;
 
+// The key that opens the help page; the menu has no other use for it.
+constexpr int32_t kHelpKey = 0x70;  // F1
+
 constexpr const char* kButtonPictures[] = {"exit0", "exit1", "start0", "start1", "options0", "options1"};
 
 // Creates one picture button whose pictures are base + "0" and base + "1".
@@ -33,6 +38,16 @@ void CreateMenuButton(const std::string& name, const std::string& base, int32_t 
   pictures::PictureInfo(base + "1", "sizey");
   pictures::PictureInfo(base + "1", "sizex");
   objects::CreateObject(name, "BUTTONAPS", base, "", "", "", x1, y1, 0, 0);
+}
+
+// The menu drawn afresh after another screen, its buttons idle and the
+// pointer's object found again in the next pass.
+void RedrawMenu() {
+  objects::InitObjects(0);
+  platform::ClearWindow();
+  PlaceMenuButtons();
+  objects::DrawAllObjects();
+  DrawHelpFootLine();
 }
 
 }  // namespace
@@ -70,6 +85,10 @@ void RunMainMenu() {
   platform::ClearWindow();
   PlaceMenuButtons();
   objects::DrawAllObjects();
+  DrawHelpFootLine();
+  // A key taken before the menu was drawn is not the menu's; one still
+  // waiting counts as pressed in the menu.
+  platform::ForgetLastKey();
 
   for (;;) {
     // Closed from outside: as if exit had been chosen.
@@ -81,10 +100,16 @@ void RunMainMenu() {
       objects::SetButtonState("optionsbutton", 0);
       ReadOptionsFile();
       RunOptionsScreen();
-      objects::InitObjects(0);
-      platform::ClearWindow();
-      PlaceMenuButtons();
-      objects::DrawAllObjects();
+      RedrawMenu();
+      if (platform::InputHasEnded()) {
+        g.QuitRequested = true;
+        break;
+      }
+    }
+    if (platform::LastKeyCode() == kHelpKey) {
+      platform::ForgetLastKey();
+      RunHelpPage();
+      RedrawMenu();
       if (platform::InputHasEnded()) {
         g.QuitRequested = true;
         break;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/language.h"
 #include "game/options_file.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
@@ -36,16 +37,6 @@ constexpr int32_t kMinSpeed = 10, kMaxSpeed = 1000, kDefaultSpeed = 50;
 
 // The buttons in the order of a player's keys, as the column captions name them.
 constexpr const char* kButtonWords[kKeysPerPlayer] = {"Up", "Down", "Right", "Left"};
-
-// Windows-1253: "Όνομα παίκτη #", "Ένεργοί παίκτες", "Ταχύτητα παιχνιδιού (10<x)",
-// "Αποθήκευση", "Αρχικές ρυθμίσεις", "Έξοδος".
-constexpr const char* kPlayerCaption = "\xBC\xED\xEF\xEC\xE1 \xF0\xE1\xDF\xEA\xF4\xE7 #";
-constexpr const char* kPlayersCaption = "\xB8\xED\xE5\xF1\xE3\xEF\xDF \xF0\xE1\xDF\xEA\xF4\xE5\xF2";
-constexpr const char* kSpeedCaption =
-    "\xD4\xE1\xF7\xFD\xF4\xE7\xF4\xE1 \xF0\xE1\xE9\xF7\xED\xE9\xE4\xE9\xEF\xFD (10<x)";
-constexpr const char* kSaveCaption = "\xC1\xF0\xEF\xE8\xDE\xEA\xE5\xF5\xF3\xE7";
-constexpr const char* kRevertCaption = "\xC1\xF1\xF7\xE9\xEA\xDD\xF2 \xF1\xF5\xE8\xEC\xDF\xF3\xE5\xE9\xF2";
-constexpr const char* kLeaveCaption = "\xB8\xEE\xEF\xE4\xEF\xF2";
 
 // What the screen keeps between passes: the key boxes' texts as they stood
 // after the last build, save or revert, to tell an edited box from an untouched one.
@@ -83,7 +74,7 @@ void BuildScreen() {
   const GameState& g = Game();
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     const int32_t row = 30 * (p - 1);
-    CreateCaption(PlayerBox(p) + "comnt", kPlayerCaption + std::to_string(p), 31, 95 + row, 304, 77);
+    CreateCaption(PlayerBox(p) + "comnt", Texts().player_caption + std::to_string(p), 31, 95 + row, 304, 77);
     CreateTextBox(PlayerBox(p), g.PlayerNames[p], 184, 90 + row, 374);
     std::string left_of = PlayerBox(p);
     const int32_t key_x2[kKeysPerPlayer] = {500, 650, 800, 950};
@@ -93,17 +84,17 @@ void BuildScreen() {
       left_of = KeyBox(k);
     }
   }
-  CreateCaption("CurrentPlayercomnt", kPlayersCaption, 31, 215, 304, 77);
+  CreateCaption("CurrentPlayercomnt", Texts().players_caption, 31, 215, 304, 77);
   CreateTextBox("CurrentPlayers", platform::NumberText(g.CurrentPlayers), 184, 210, 374);
-  CreateCaption("PlaySpeedcomnt", kSpeedCaption, 11, 245, 304, 77);
+  CreateCaption("PlaySpeedcomnt", Texts().speed_caption, 11, 245, 304, 77);
   CreateTextBox("PlaySpeed", platform::NumberText(g.PlaySpeed), 184, 240, 374);
   CreateCaption("PlayersUP", "Button Up", objects::ObjectMeasure("Player1Up", "x1"), 60, 0, 0);
   CreateCaption("PlayersDOWN", "Button Down", objects::ObjectMeasure("Player1Down", "x1"), 60, 0, 0);
   CreateCaption("PlayersRIGHT", "Button Right", objects::ObjectMeasure("Player1Right", "x1"), 60, 0, 0);
   CreateCaption("PlayersLEFT", "Button Left", objects::ObjectMeasure("Player1Left", "x1"), 60, 0, 0);
-  objects::CreateObject("SaveOptions", "buttonc", kSaveCaption, "no", "", "", 31, 300, 134, 67);
-  objects::CreateObject("DeleteOptions", "buttonc", kRevertCaption, "no", "", "", 134, 300, 260, 67);
-  objects::CreateObject("QuitOptions", "buttonc", kLeaveCaption, "no", "", "", 265, 300, 374, 67);
+  objects::CreateObject("SaveOptions", "buttonc", Texts().save_button, "no", "", "", 31, 300, 134, 67);
+  objects::CreateObject("DeleteOptions", "buttonc", Texts().revert_button, "no", "", "", 134, 300, 260, 67);
+  objects::CreateObject("QuitOptions", "buttonc", Texts().leave_button, "no", "", "", 265, 300, 374, 67);
 }
 
 void RememberKeyBoxes() {

@@ -61,6 +61,7 @@ struct TextRenderState {
   FT_Library library = nullptr;
   bool library_tried = false;
   std::array<FontEntry, kMaxFonts> fonts;
+  TextObserver text_observer = nullptr;
 };
 
 TextRenderState& State() {
@@ -365,7 +366,10 @@ void MeasureText(FontHandle font, const std::string& text, int32_t& width, int32
   height = e->cell_height;
 }
 
+void SetTextObserver(TextObserver observer) { State().text_observer = observer; }
+
 void DrawText(SurfaceHandle surface, FontHandle font, int32_t x, int32_t y, const std::string& text) {
+  if (State().text_observer != nullptr) State().text_observer(text);
   FontEntry* e = Entry(font);
   Target t{SurfacePixels(surface), SurfaceWidth(surface), SurfaceHeight(surface), {}};
   if (e == nullptr || t.pixels == nullptr || t.width < 1 || t.height < 1) return;

@@ -44,6 +44,10 @@ void MeasureText(FontHandle font, const std::string& text, int32_t& width, int32
 // escapement about that point, in the surface's text colour; in opaque mode
 // the cell is first filled with the surface's background colour.
 void DrawText(SurfaceHandle surface, FontHandle font, int32_t x, int32_t y, const std::string& text);
+// Called with the bytes of every text DrawText is asked to draw, before it is
+// drawn, for tests that check what a player reads; nullptr stops the calls.
+using TextObserver = void (*)(const std::string& text);
+void SetTextObserver(TextObserver observer);
 
 // Windows-1253 bytes to UTF-8; the code page's two unassigned bytes become U+FFFD.
 std::string Cp1253ToUtf8(const std::string& text);

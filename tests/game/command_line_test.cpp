@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/computer_player.h"
 #include "game/demo_mode.h"
+#include "game/language.h"
 
 namespace {
 
@@ -69,7 +73,7 @@ TEST(CommandLineTest, HelpGivesTheUsageUnderTheProgramsName) {
     const kelvo::CommandLine line = Parse({"-c", "2", spelling});
     EXPECT_EQ(line.outcome, CommandLineOutcome::kHelp);
     EXPECT_EQ(line.text.rfind("Usage: kelvo [OPTION]...\n", 0), 0u) << line.text;
-    for (const char* option : {"--computer", "--level", "--demo", "--help"}) {
+    for (const char* option : {"--computer", "--level", "--demo", "--lang", "--help"}) {
       EXPECT_NE(line.text.find(option), std::string::npos) << option;
     }
   }
@@ -99,6 +103,10 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
       {{"--", "--demo"}, "unexpected argument '--demo'"},
       {{"-c", "2", "--", "--"}, "unexpected argument '--'"},
+      {{"--lang"}, "option '--lang' needs a value"},
+      {{"--lang", "fr"}, "invalid language 'fr'"},
+      {{"--lang=EN"}, "invalid language 'EN'"},
+      {{"--lang="}, "invalid language ''"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);
@@ -128,6 +136,62 @@ TEST(CommandLineTest, TheDemoSteersEveryPlayerAndOtherwiseOnlyThoseNamed) {
   kelvo::ApplyCommandLine({});
   for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) EXPECT_FALSE(view.steered[p]) << p;
   EXPECT_FALSE(kelvo::DemoRunning());
+}
+
+TEST(CommandLineTest, TheLanguageIsChosenByItsCodeAndTheGamesOwnWithoutOne) {
+  const struct {
+    std::vector<const char*> args;
+    const kelvo::LanguageTexts* texts;
+  } cases[] = {
+      {{}, &kelvo::kGreekTexts},
+      {{"--lang", "en"}, &kelvo::kEnglishTexts},
+      {{"--lang=en", "-c", "2"}, &kelvo::kEnglishTexts},
+      {{"--lang", "el"}, &kelvo::kGreekTexts},
+      {{"--lang", "en", "--lang", "el"}, &kelvo::kGreekTexts},
+  };
+  for (const auto& c : cases) {
+    const kelvo::CommandLine line = Parse(c.args);
+    ASSERT_EQ(line.outcome, CommandLineOutcome::kPlay) << line.text;
+    kelvo::ApplyCommandLine(line.settings);
+    EXPECT_EQ(&kelvo::Texts(), c.texts) << c.args.size();
+  }
+  kelvo::ApplyCommandLine({});
+  EXPECT_EQ(&kelvo::Texts(), &kelvo::kGreekTexts);
+}
+
+// The desktop entry's actions start the game with options it takes: against
+// the computer, with player 1 left to the person, and the demo.
+TEST(CommandLineTest, TheDesktopEntrysActionsAreCommandLinesTheGameTakes) {
+  std::ifstream entry(std::string(KELVO_SOURCE_DIR) + "/packaging/kelvo.desktop");
+  ASSERT_TRUE(entry.is_open());
+  std::map<std::string, std::string> exec;  // by group
+  std::string group, row, actions;
+  while (std::getline(entry, row)) {
+    if (row.rfind("[", 0) == 0) group = row;
+    if (row.rfind("Exec=", 0) == 0) exec[group] = row.substr(5);
+    if (row.rfind("Actions=", 0) == 0) actions = row.substr(8);
+  }
+  EXPECT_EQ(actions, "computer;demo;");
+  EXPECT_EQ(exec["[Desktop Entry]"], "kelvo");
+  for (const char* action : {"computer", "demo"}) {
+    const std::string line = exec[std::string("[Desktop Action ") + action + "]"];
+    SCOPED_TRACE(line);
+    std::istringstream words(line);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) args.push_back(word);
+    ASSERT_GE(args.size(), 2u);
+    EXPECT_EQ(args[0], "kelvo");
+    std::vector<const char*> argv;
+    for (size_t i = 1; i < args.size(); ++i) argv.push_back(args[i].c_str());
+    const kelvo::CommandLine parsed = Parse(argv);
+    ASSERT_EQ(parsed.outcome, CommandLineOutcome::kPlay) << parsed.text;
+    if (std::string(action) == "demo") {
+      EXPECT_TRUE(parsed.settings.demo);
+    } else {
+      EXPECT_FALSE(parsed.settings.demo);
+      EXPECT_EQ(Steered(parsed.settings), "234");
+    }
+  }
 }
 
 }  // namespace

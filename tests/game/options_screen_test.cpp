@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/language.h"
 #include "game/options_file.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
@@ -395,6 +396,28 @@ TEST_F(OptionsScreenTest, TheScreenShowsItsObjectsWithTheirCaptions) {
   EXPECT_EQ(ro::ObjectValue("Player4"), "4th player");
   EXPECT_EQ(ro::ObjectValue("Player4Left"), "V");
   EXPECT_EQ(ro::ObjectValue("PlaySpeed"), "50");
+}
+
+// In English the captions and buttons change and nothing else: the boxes stand
+// where they stand in Greek, and the three buttons still stand apart.
+TEST_F(OptionsScreenTest, InEnglishTheCaptionsAndButtonsReadInEnglishAndTheButtonsStandApart) {
+  kelvo::SetLanguage(&kelvo::kEnglishTexts);
+  headless::CloseFromOutside(Next());
+  kelvo::RunOptionsScreen();
+  kelvo::SetLanguage(nullptr);
+  EXPECT_EQ(ro::ObjectValue("Player3comnt"), "Player name #3");
+  EXPECT_EQ(ro::ObjectValue("CurrentPlayercomnt"), "Active players");
+  EXPECT_EQ(ro::ObjectValue("PlaySpeedcomnt"), "Game speed (10<x)");
+  EXPECT_EQ(ro::Object(ro::FindObject("SaveOptions")).extra1, "Save");
+  EXPECT_EQ(ro::Object(ro::FindObject("DeleteOptions")).extra1, "Defaults");
+  EXPECT_EQ(ro::Object(ro::FindObject("QuitOptions")).extra1, "Exit");
+  EXPECT_EQ(ro::ObjectMeasure("Player1Up", "x1"), 409);
+  EXPECT_EQ(ro::ObjectMeasure("Player1Left", "x1"), 835);
+  EXPECT_LT(ro::ObjectMeasure("SaveOptions", "x2"), ro::ObjectMeasure("DeleteOptions", "x1"));
+  EXPECT_LT(ro::ObjectMeasure("DeleteOptions", "x2"), ro::ObjectMeasure("QuitOptions", "x1"));
+  // Each caption ends before its box begins.
+  EXPECT_LT(ro::ObjectMeasure("Player1comnt", "x2"), ro::ObjectMeasure("Player1", "x1"));
+  EXPECT_LT(ro::ObjectMeasure("PlaySpeedcomnt", "x2"), ro::ObjectMeasure("PlaySpeed", "x1"));
 }
 
 }  // namespace

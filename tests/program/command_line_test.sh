@@ -41,6 +41,7 @@ check_refused "invalid player '5'" --computer 2,5
 check_refused "invalid player '0'" -c 0
 check_refused "invalid level 'expert'" --level expert
 check_refused "needs a value" --computer
+check_refused "invalid language 'fr'" --lang fr --demo
 
 run --help
 [ "$status" -eq 0 ] || problems+="  kelvo --help: status $status, expected 0"$'\n'
