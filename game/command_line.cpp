@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/demo_mode.h"
+#include "game/net_game.h"
 
 namespace kelvo {
 namespace {
@@ -34,7 +35,7 @@ std::string Usage(const std::string& program) {
   std::string usage = kUsage;
   const std::string slot = "{0}";
   usage.replace(usage.find(slot), slot.size(), program);
-  return usage;
+  return usage + netplay::kNetworkUsage;
 }
 
 CommandLine Refuse(const std::string& program, const std::string& complaint) {
@@ -130,6 +131,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
 
+    // The network options.
+    const int32_t network_values = netplay::NetworkOptionValues(name);
+    if (network_values >= 0) {
+      if (network_values == 0 && has_value) return Refuse(program, "option '" + name + "' takes no value");
+      if (network_values == 1 && !has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
+        value = argv[++i];
+      }
+      std::string complaint;
+      if (!netplay::ReadNetworkOption(name, value, result.settings.network, complaint)) return Refuse(program, complaint);
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -147,6 +161,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return Refuse(program, "invalid level '" + value + "' (easy, normal or hard)");
     }
   }
+  std::string network_complaint;
+  if (!help && !netplay::CheckNetworkOptions(result.settings.network, result.settings.demo, result.settings.computer,
+                                             network_complaint)) {
+    return Refuse(program, network_complaint);
+  }
   if (help) {
     result.outcome = CommandLineOutcome::kHelp;
     result.text = Usage(program);
@@ -156,6 +175,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 void ApplyCommandLine(const CommandLineSettings& settings) {
   ResetComputerPlayers();
+  if (settings.network.host || settings.network.join) {
+    netplay::NetworkSettings network = settings.network;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+      network.local_computer[p - 1] = settings.computer[p] ? 1 + static_cast<int32_t>(settings.level) : 0;
+    }
+    netplay::SetNetworkSettings(network);
+    SetDemoMode(false);
+    SetLanguage(settings.language);
+    return;
+  }
+  netplay::SetNetworkSettings(netplay::NetworkSettings{});
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
     // A player named for the computer takes part even beyond the options'

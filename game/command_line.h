@@ -6,6 +6,7 @@
 #include "game/computer_player.h"
 #include "game/game_state.h"
 #include "game/language.h"
+#include "game/net_options.h"
 
 namespace kelvo {
 
@@ -22,6 +23,8 @@ struct CommandLineSettings {
   bool demo = false;
   // The texts' language; nullptr for the game's own.
   const LanguageTexts* language = nullptr;
+  // Playing over the network: off unless --host or --join is given.
+  netplay::NetworkSettings network;
 };
 
 struct CommandLine {
@@ -36,7 +39,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Hands the settings to the computer players, the demo and the texts: the
 // demo steers every player; otherwise the players named are steered at the
-// level given.
+// level given. In a network game the players named are this machine's, and
+// they go to the network game instead.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

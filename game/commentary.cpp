@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/language.h"
+#include "game/net_game.h"
 #include "host/random_numbers.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
@@ -122,13 +123,15 @@ std::string CommentText(const std::string& event, const std::string& subject) {
   return RemarkText(event, host::Random(count), subject);
 }
 
-void ShowComment(const std::string& event, const std::string& subject) {
+void ShowComment(const std::string& event, const std::string& subject) { ShowCommentRow(CommentText(event, subject)); }
+
+void ShowCommentRow(const std::string& text) {
   const int32_t ox = ArenaLeft();
   const int32_t oy = ArenaTop();
   platform::DrawBox(ox, oy - 40, platform::WindowWidth() - ox, oy - 5, platform::MakeColour(255, 0, 0),
                     platform::MakeColour(55, 0, 0));
   platform::SetTextCursor(ox, oy - 30);
-  platform::WriteStatusRow(CommentText(event, subject));
+  platform::WriteStatusRow(text);
 }
 
 bool FindComment(std::string& event, std::string& subject) {
@@ -164,14 +167,14 @@ void CheckComments() {
   GameState& g = Game();
   std::string event, subject;
   if (!FindComment(event, subject)) return;
-  if (static_cast<uint32_t>(platform::TickCount() - g.LastCommentTime) <= kRemarkIntervalMs) return;
+  if (static_cast<uint32_t>(netplay::CommentClock() - g.LastCommentTime) <= kRemarkIntervalMs) return;
   if (event == "danger") {
     pictures::ClearTransparentColour();
     pictures::DrawPictureBuffered("smdanger", 5,
                                   platform::WindowHeight() - pictures::PictureInfo("smdanger", "sizey"));
   }
   ShowComment(event, subject);
-  g.LastCommentTime = platform::TickCount();
+  g.LastCommentTime = netplay::CommentClock();
   g.LastCommented = subject;
 }
 

@@ -16,6 +16,8 @@ bool FindComment(std::string& event, std::string& subject);
 // Draws the remark box and a remark on the event ("start", "nice", "danger",
 // "death", any letter case) about the subject, a player's name or "all".
 void ShowComment(const std::string& event, const std::string& subject);
+// Draws the remark box with the text in it.
+void ShowCommentRow(const std::string& text);
 // One of the event's remarks, drawn at random; an unknown event gives a credits text.
 std::string CommentText(const std::string& event, const std::string& subject);
 // How many remarks the event has; 0 for an unknown event.

@@ -50,10 +50,10 @@ void FillDefaults(bool with_rows) {
     g.Players[p].direction = kStarts[p].direction;
   }
 
-  g.CurrentPlayers = 4;
+  g.CurrentPlayers = kDefaultPlayers;
   g.PlayersAlive = 4;
   g.SpareOption = 1;
-  g.PlaySpeed = 50;
+  g.PlaySpeed = kDefaultPlaySpeed;
   g.RoundNumber = 0;
 
   Report(with_rows, "Adjusting Colors");

@@ -20,6 +20,14 @@ constexpr int32_t kPlayerColourCount = 2 * kMaxPlayers;
 constexpr int32_t kArenaSize = 140;
 constexpr int32_t kCellSize = 5;
 
+// The settings' bounds and defaults: a player count or a play speed outside
+// its bounds, read from the options file or typed on the options screen, is
+// replaced by the default.
+constexpr int32_t kMinPlayers = 1, kDefaultPlayers = kMaxPlayers;
+constexpr int32_t kMinPlaySpeed = 10, kMaxPlaySpeed = 1000, kDefaultPlaySpeed = 50;  // milliseconds
+constexpr bool PlayerCountInBounds(int32_t players) { return players >= kMinPlayers && players <= kMaxPlayers; }
+constexpr bool PlaySpeedInBounds(int32_t speed) { return speed >= kMinPlaySpeed && speed <= kMaxPlaySpeed; }
+
 // Directions are the digits of a numeric keypad.
 constexpr int32_t kUp = 8, kDown = 2, kLeft = 4, kRight = 6;
 

@@ -1,7 +1,5 @@
 #include "game/help_page.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -10,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "host/file_paths.h"
+#include "host/file_system.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/keyboard_mouse.h"
@@ -53,8 +52,8 @@ constexpr platform::Colour kWhite = 0x00FFFFFF, kLightGrey = 0x00C8C8C8, kGrey =
 // Reads the options file the way the rounds will, when there is one; without
 // one the values in memory (the defaults) stand, and nothing is written.
 void ReadOptionsFileIfThere() {
-  struct stat info;
-  if (stat(host::ResolvePathIgnoringCase(kOptionsFileName).c_str(), &info) == 0) ReadOptionsFile();
+  const host::PathKind kind = host::PathKindOf(host::ResolvePathIgnoringCase(kOptionsFileName));
+  if (kind != host::PathKind::kNothing && kind != host::PathKind::kUnknown) ReadOptionsFile();
 }
 
 std::string KeysOf(int32_t p) {

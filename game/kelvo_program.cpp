@@ -6,6 +6,7 @@
 #include "game/demo_mode.h"
 #include "game/game_state.h"
 #include "game/main_menu.h"
+#include "game/net_game.h"
 #include "game/round_loop.h"
 #include "host/random_numbers.h"
 #include "toolkit/objects/cursor_table.h"
@@ -117,12 +118,17 @@ int RunKelvo() {
   PrepareToolkit();
   PrepareGame();
 
-  // The demo's rounds follow the start-up at once.
-  if (!DemoRunning()) RunMainMenu();
+  // The demo's rounds follow the start-up at once; a network game's follow its lobby.
+  if (netplay::NetworkRequested()) {
+    if (!netplay::RunLobby()) Game().QuitRequested = true;
+  } else if (!DemoRunning()) {
+    RunMainMenu();
+  }
   platform::SetCursorShape(objects::CursorFile("ARROW"));
   platform::MoveCursor(platform::WindowWidth(), platform::WindowHeight());
 
   if (!Game().QuitRequested) RunRounds();
+  netplay::EndNetworkGame();
 
   platform::CloseMainWindow();
   return 0;

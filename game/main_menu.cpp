@@ -23,9 +23,6 @@ namespace objects = revarovid::objects;
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
-// A pass that found nothing to do waits this long for input before the next.
-constexpr uint32_t kIdleWaitMs = 10;
-
 // The key that opens the help page; the menu has no other use for it.
 constexpr int32_t kHelpKey = 0x70;  // F1
 
@@ -118,7 +115,7 @@ void RunMainMenu() {
     if (objects::ObjectValue("exitbutton") == "3") g.QuitRequested = true;
     if (objects::ObjectValue("startbutton") == "3" || objects::ObjectValue("exitbutton") == "3") break;
     // Returns at once when input is waiting; otherwise an idle menu does not spin.
-    platform::WaitForInput(kIdleWaitMs);
+    platform::WaitForInput(platform::kIdleWaitMs);
   }
 
   for (const char* name : kButtonPictures) pictures::DeletePicture(name);

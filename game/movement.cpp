@@ -4,6 +4,7 @@
 
 #include "game/demo_mode.h"
 #include "game/game_state.h"
+#include "game/net_game.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
 #include "toolkit/pictures/picture_drawing.h"
@@ -118,6 +119,8 @@ bool KillPlayer(int32_t p) {
     platform::Delay(kDeathPauseMs);
     if (DemoRunning()) {
       PauseAfterDemoRound();
+    } else if (netplay::NetworkGame()) {
+      netplay::PauseAfterNetworkRound();
     } else {
       platform::WaitKey();
     }

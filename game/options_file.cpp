@@ -1,10 +1,7 @@
 #include "game/options_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "host/file_bytes.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
+#include "host/file_system.h"
 #include "host/message_box.h"
 
 namespace kelvo {
@@ -117,11 +115,6 @@ bool TakeRow(const std::vector<uint8_t>& bytes, size_t& at, std::string& row) {
   return true;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::string BaseName(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -134,9 +127,8 @@ std::string KeepDamagedFile(const std::string& path) {
   if (!host::FileMayBeWritten(path)) return std::string();
   for (int32_t n = 1; n <= kMaxKeptFiles; ++n) {
     const std::string kept = path + ".bad" + (n == 1 ? "" : std::to_string(n));
-    struct stat info;
-    if (lstat(kept.c_str(), &info) == 0) continue;
-    return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+    if (host::NameKindOf(kept) != host::PathKind::kNothing) continue;
+    return host::RenameFile(path, kept) ? kept : std::string();
   }
   return std::string();
 }
@@ -185,7 +177,7 @@ void ReadOptionsFile() {
   if (!host::ReadFileBytes(path, bytes, kMaxFileBytes)) {
     // A file that is there but cannot be read, or is too large to be one, is
     // kept aside, not written over.
-    if (IsRegularFile(path)) {
+    if (host::PathKindOf(path) == host::PathKind::kFile) {
       ReportUnreadableRow(path, 1);
       return;
     }
@@ -229,15 +221,15 @@ void ReadOptionsFile() {
     bounded_row = kFirstPlayerRow + kPlayerRows * (p - 1) + (x_inside ? 1 : 0);
     used = x_inside ? player.y : player.x;
   }
-  if (g.PlaySpeed < 10 || g.PlaySpeed > 1000) {
-    g.PlaySpeed = 50;
+  if (!PlaySpeedInBounds(g.PlaySpeed)) {
+    g.PlaySpeed = kDefaultPlaySpeed;
     bounded_row = 3;
-    used = 50;
+    used = kDefaultPlaySpeed;
   }
-  if (g.CurrentPlayers < 1 || g.CurrentPlayers > kMaxPlayers) {
-    g.CurrentPlayers = kMaxPlayers;
+  if (!PlayerCountInBounds(g.CurrentPlayers)) {
+    g.CurrentPlayers = kDefaultPlayers;
     bounded_row = 1;
-    used = kMaxPlayers;
+    used = kDefaultPlayers;
   }
   if (bounded_row != 0) ReportBoundedRow(path, bounded_row, used);
 }

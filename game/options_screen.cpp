@@ -1,10 +1,6 @@
 #include "game/options_screen.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <string>
 
 #include "game/game_state.h"
@@ -12,6 +8,7 @@
 #include "game/options_file.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
+#include "host/file_system.h"
 #include "host/message_box.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_drawing.h"
@@ -29,11 +26,7 @@ namespace {
 namespace objects = revarovid::objects;
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kIdleWaitMs = 10;
-constexpr uint32_t kQuestionStyle = 36;  // Yes and No, question mark
 constexpr int32_t kKeyCodeCount = 256;
-constexpr int32_t kMinPlayers = 1;
-constexpr int32_t kMinSpeed = 10, kMaxSpeed = 1000, kDefaultSpeed = 50;
 
 // The buttons in the order of a player's keys, as the column captions name them.
 constexpr const char* kButtonWords[kKeysPerPlayer] = {"Up", "Down", "Right", "Left"};
@@ -53,14 +46,6 @@ std::string PlayerBox(int32_t p) { return "Player" + std::to_string(p); }
 
 // Key k (1..16) is player (k + 3) div 4's button (k - 1) mod 4.
 std::string KeyBox(int32_t k) { return PlayerBox((k + 3) / 4) + kButtonWords[(k - 1) % 4]; }
-
-std::string LatinUpperCase(const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 void CreateCaption(const std::string& name, const std::string& text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   objects::CreateObject(name, "comment", text, "no", "", "", x1, y1, x2, y2);
@@ -132,9 +117,9 @@ void Save() {
   GameState& g = Game();
   for (int32_t p = 1; p <= kMaxPlayers; ++p) g.PlayerNames[p] = objects::ObjectValue(PlayerBox(p));
   const int32_t players = OptionNumber(objects::ObjectValue("CurrentPlayers"));
-  g.CurrentPlayers = players < kMinPlayers || players > kMaxPlayers ? kMaxPlayers : players;
+  g.CurrentPlayers = PlayerCountInBounds(players) ? players : kDefaultPlayers;
   const int32_t speed = OptionNumber(objects::ObjectValue("PlaySpeed"));
-  g.PlaySpeed = speed < kMinSpeed || speed > kMaxSpeed ? kDefaultSpeed : speed;
+  g.PlaySpeed = PlaySpeedInBounds(speed) ? speed : kDefaultPlaySpeed;
   const std::string refused = ApplyKeyBoxes();
   RememberKeyBoxes();
   WriteOptionsFile();
@@ -148,10 +133,10 @@ void Save() {
 // file that may not be removed is kept, and false is returned.
 bool DeleteOptionsFile() {
   const std::string path = host::ResolvePathIgnoringCase(kOptionsFileName);
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!host::FileMayBeWritten(path)) return false;
-  return unlink(path.c_str()) == 0 || errno == ENOENT;
+  const host::PathKind kind = host::NameKindOf(path);
+  if (kind == host::PathKind::kNothing) return true;
+  if (kind == host::PathKind::kUnknown || !host::FileMayBeWritten(path)) return false;
+  return host::RemoveFile(path);
 }
 
 // Every box shows the value in effect; only edits from now on count.
@@ -167,7 +152,7 @@ void ShowValuesInBoxes() {
 void Revert() {
   const std::string caption = std::string("Kelvo ") + kKelvoVersion;
   bool reverted = false;
-  if (host::MessageBox(caption, "Are you sure you want to revert to default options?", kQuestionStyle) ==
+  if (host::MessageBox(caption, "Are you sure you want to revert to default options?", host::kQuestionStyle) ==
       host::kAnswerYes) {
     if (DeleteOptionsFile()) {
       RestoreDefaults();
@@ -201,7 +186,7 @@ int32_t OptionNumber(const std::string& text) {
 
 std::string PlayerKeyName(const std::string& text) {
   if (text.empty()) return std::string();
-  const std::string upper = LatinUpperCase(text);
+  const std::string upper = platform::UpperCase(text);
   for (int32_t code = 0; code < kKeyCodeCount; ++code) {
     const std::string name = platform::KeyTableName(code);
     if (name.empty() || name != upper) continue;
@@ -238,7 +223,7 @@ void RunOptionsScreen() {
       Save();
     }
     if (objects::ObjectValue("QuitOptions") == "4") break;
-    platform::WaitForInput(kIdleWaitMs);
+    platform::WaitForInput(platform::kIdleWaitMs);
   }
   platform::SetInputLanguage(language);
 }

@@ -1,6 +1,7 @@
 #include "game/play_input.h"
 
 #include "game/game_state.h"
+#include "game/net_game.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -46,6 +47,8 @@ void ReadPlayInput() {
   GameState& g = Game();
   g.LastKey = UpperCase(PollKey());
   if (g.LastKey == "ESCAPE") g.QuitRequested = true;
+  // In a network game keys count for a later tick, on every machine.
+  if (netplay::NetworkGame()) return netplay::NoteNetworkKey(g.LastKey);
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);

@@ -8,6 +8,7 @@
 #include "game/demo_mode.h"
 #include "game/game_state.h"
 #include "game/movement.h"
+#include "game/net_game.h"
 #include "game/options_file.h"
 #include "game/play_input.h"
 #include "game/scoreboard.h"
@@ -21,7 +22,6 @@ namespace {
 
 namespace platform = revarovid::platform;
 
-constexpr uint32_t kQuitQuestionStyle = 36;  // Yes and No, question icon
 constexpr int32_t kKeptPlayerFields = 7;     // the player fields the options file stores
 
 // The player fields as the last round's reading left them. A round whose
@@ -92,6 +92,7 @@ void StartRound() {
   g.PlayersAlive = g.CurrentPlayers;
   g.RoundOver = false;
   for (int32_t p = 1; p <= RoundPlayers(); ++p) g.Players[p].dead = 0;
+  if (netplay::NetworkGame()) netplay::PrepareNetworkRound();
 
   ClearArena(0);
   platform::ClearWindow();
@@ -125,18 +126,22 @@ void PlayTick() {
     return;
   }
 
+  // Every machine's presses for the tick, in a network game.
+  if (netplay::NetworkGame() && !netplay::RunNetworkTick()) return;
+
   // After the window's polls, so that a person's key for a computer-steered
   // player in the same tick counts first and uses up the player's turn.
   SteerComputerPlayers();
 
   if (!StepEveryone()) return;
   CheckComments();
+  if (netplay::NetworkGame()) netplay::FinishNetworkTick();
   platform::Delay(third);
 
-  // Any key ends a demo without a question.
-  if (g.QuitRequested && !DemoRunning()) {
+  // Any key ends a demo without a question; Escape leaves a network game at once.
+  if (g.QuitRequested && !DemoRunning() && !netplay::NetworkGame()) {
     const std::string caption = std::string("Kelvo ") + kKelvoVersion;
-    if (host::MessageBox(caption, "Quit kelvo?", kQuitQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
+    if (host::MessageBox(caption, "Quit kelvo?", host::kQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
   }
 }
 

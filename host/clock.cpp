@@ -14,7 +14,7 @@ uint32_t TickCount() { return display::Milliseconds(); }
 // way out and must not linger.
 void Delay(uint32_t milliseconds) {
   if (InputHasEnded()) return;
-  if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
+  FlushDisplayedWindow();
   display::Sleep(milliseconds);
 }
 

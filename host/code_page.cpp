@@ -4,8 +4,6 @@
 
 #include <array>
 
-#include "host/text_render.h"
-
 namespace host {
 namespace {
 

@@ -2,7 +2,8 @@
 // The display contract: the handful of functions a display backend defines.
 // host/sdl/ defines them with a real window, host/headless/ with none; the
 // program links exactly one of the two. Only the host calls them: backends
-// report what happened, and the host turns it into window messages.
+// report what happened, and the host turns it into window messages. The
+// backends' three seams together: host/README.md.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -8,8 +8,9 @@
 
 #include <cerrno>
 
+#include "host/code_page.h"
+#include "host/messages.h"
 #include "host/process_spawn.h"
-#include "host/text_render.h"
 
 namespace host {
 namespace {
@@ -50,6 +51,16 @@ bool AwaitEnd(pid_t pid, int& status, KeepGoing keep_going) {
     }
     usleep(kCheckEveryMs * 1000);
   }
+}
+
+// Keeps the program's window on the screen while the chooser is up. Input
+// for the window is collected into the queue for later, and the chooser ends
+// once no input can come any more (the window was closed from outside).
+bool KeepWindowShown() {
+  Message message;
+  PeekMessage(message, kNoWindow, false);
+  FlushDisplayedWindow();
+  return !InputHasEnded();
 }
 
 }  // namespace
@@ -116,6 +127,8 @@ FileChoice RunFileChooser(const std::string& program, const std::vector<std::str
   return choice;
 }
 
-FileChoice ChooseFile(const std::string& title) { return backend::ChooseFile(Cp1253ToUtf8(title)); }
+FileChoice ChooseFile(const std::string& title) {
+  return backend::ChooseFile(Cp1253ToUtf8(title), KeepWindowShown);
+}
 
 }  // namespace host

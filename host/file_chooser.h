@@ -36,9 +36,10 @@ FileChoice ChooseFile(const std::string& title);
 
 namespace backend {
 
-// The SDL backend runs the chooser program; the headless one answers from
-// the test's script.
-FileChoice ChooseFile(const std::string& title_utf8);
+// One of the backends' three seams (host/README.md): the SDL backend runs
+// the chooser program, asking keep_going in between; the headless one answers
+// from the test's script at once.
+FileChoice ChooseFile(const std::string& title_utf8, KeepGoing keep_going);
 
 }  // namespace backend
 }  // namespace host

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/text_render.h"
+#include "host/font_description.h"
 
 namespace host {
 

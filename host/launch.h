@@ -2,7 +2,8 @@
 // What leaves the program for the system: started programs, the folder
 // opener and power operations. The host decides what is started; the display
 // backend carries it out (SDL) or only records it (headless), so a test can
-// never start a program or stop the machine it runs on.
+// never start a program or stop the machine it runs on. One of the backends'
+// three seams (host/README.md).
 #include <cstdint>
 #include <string>
 #include <vector>

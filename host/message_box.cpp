@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "host/code_page.h"
 #include "host/display.h"
 #include "host/messages.h"
-#include "host/text_render.h"
 
 namespace host {
 namespace {
@@ -37,7 +37,7 @@ int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t
     return kAnswerOk;
   }
   // What the program drew before asking must be visible behind the box.
-  if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
+  FlushDisplayedWindow();
   const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style);
   // A box that cannot show (no display) still tells whoever started the program.
   if (answer == kAnswerNone) WriteToStandardError(caption, caption_utf8, text_utf8);

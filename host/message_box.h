@@ -14,6 +14,10 @@ enum MessageBoxAnswer : int32_t {
 // The style of every warning and error the program reports: an exclamation
 // icon and an OK button.
 constexpr uint32_t kWarningStyle = 48;
+// The style of every yes-or-no question: Yes and No buttons, a question icon.
+constexpr uint32_t kQuestionStyle = 36;
+// The modality bit of a box that stays in front of every window.
+constexpr uint32_t kSystemModal = 4096;
 
 // Caption and text are Windows-1253 bytes. Shows a modal box and returns the
 // answer; 0 when no box can be shown, and then caption and text go to

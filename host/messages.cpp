@@ -3,9 +3,9 @@
 #include <array>
 #include <deque>
 
+#include "host/code_page.h"
 #include "host/display.h"
 #include "host/input_encoding.h"
-#include "host/text_render.h"
 
 namespace host {
 namespace {
@@ -14,7 +14,6 @@ constexpr int32_t kMaxClasses = 8;
 constexpr int32_t kMaxWindows = 8;
 // A queue this long means nobody reads it; later messages are dropped.
 constexpr size_t kMaxQueuedMessages = 10000;
-constexpr uint32_t kStyleVisible = 0x10000000u;
 
 struct WindowClass {
   std::string name;
@@ -110,10 +109,6 @@ bool TakeFromQueue(Message& message, WindowHandle filter, bool remove) {
   return false;
 }
 
-void FlushDisplayedWindow() {
-  if (State().displayed != kNoWindow) FlushWindow(State().displayed);
-}
-
 // The character a key-down produces, or 0 for keys that produce none. Shift
 // plays no part; Caps Lock chooses the case of letters.
 uint32_t CharacterOfKey(uint32_t vk) {
@@ -184,7 +179,7 @@ WindowHandle CreateWindow(const std::string& class_name, const std::string& titl
   slot->surface = surface;
   const WindowHandle handle = slot->handle;
   SendMessage(handle, kMsgCreate, 0, 0);
-  if ((style & kStyleVisible) != 0) ShowWindow(handle, 5);
+  if ((style & kStyleVisible) != 0) ShowWindow(handle, kShowNormal);
   const WindowRecord* created = FindWindow(handle);
   // A window meant to be the one on the screen that the display cannot show
   // could never be seen nor given input: it is not made.
@@ -279,7 +274,7 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
   WindowRecord* w = FindWindow(window);
   if (w == nullptr) return;
   HostWindows& s = State();
-  const bool show = show_code != 0;
+  const bool show = show_code != kShowHide;
   if (show && !w->displayed && s.displayed == kNoWindow) {
     if (display::OpenWindow(w->width, w->height, Cp1253ToUtf8(w->title))) {
       w->displayed = true;
@@ -314,6 +309,8 @@ void FlushWindow(WindowHandle window) {
   if (w == nullptr || !w->displayed) return;
   display::Present(SurfacePixels(w->surface), w->width, w->height, TakeChangedArea(w->surface));
 }
+
+void FlushDisplayedWindow() { FlushWindow(State().displayed); }
 
 int64_t DefaultWindowProcedure(WindowHandle, uint32_t, uint64_t, int64_t) { return 0; }
 

@@ -40,6 +40,14 @@ constexpr uint32_t kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0
                    kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14,
                    kVkEscape = 0x1B, kVkSpace = 0x20, kVkF10 = 0x79;
 
+// Window style bits and extended style bits.
+constexpr uint32_t kStylePopup = 0x80000000u, kStyleVisible = 0x10000000u, kStyleMaximize = 0x01000000u,
+                   kStyleBorder = 0x00800000u, kStyleThickFrame = 0x00040000u;
+constexpr uint32_t kExStyleTransparent = 0x00000020u, kExStyleToolWindow = 0x00000080u;
+
+// Show codes, for windows and for started programs' first windows.
+constexpr int32_t kShowHide = 0, kShowMaximized = 3, kShowNormal = 5, kShowMinimized = 6;
+
 struct Message {
   WindowHandle window = kNoWindow;
   uint32_t message = kMsgNull;
@@ -72,7 +80,8 @@ void WindowRectangle(WindowHandle window, int32_t& left, int32_t& top, int32_t& 
 // The client rectangle: (0, 0, width, height) for the borderless windows here.
 void ClientRectangle(WindowHandle window, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom);
 SurfaceHandle WindowSurface(WindowHandle window);
-// Show codes: 0 hide, 5 show. Sends the show-window message.
+// kShowHide hides the window, any other show code shows it. Sends the
+// show-window message.
 void ShowWindow(WindowHandle window, int32_t show_code);
 void SetActiveWindow(WindowHandle window);
 // Erases the window to black now: what the default paint does with the black brush.
@@ -80,6 +89,8 @@ void EraseWindow(WindowHandle window);
 // Puts what was drawn on the window surface on the screen (done by the waits
 // and polls below; drawing code may call it after a burst).
 void FlushWindow(WindowHandle window);
+// FlushWindow for the displayed window; nothing when no window is displayed.
+void FlushDisplayedWindow();
 
 // The system's default handling; here it returns 0 for every message.
 int64_t DefaultWindowProcedure(WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);

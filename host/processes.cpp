@@ -1,6 +1,8 @@
 #include "host/processes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -10,6 +12,16 @@
 #include "host/launch.h"
 
 namespace host {
+namespace {
+
+// Points a standard descriptor that is a terminal at the null device.
+bool DetachFromTerminal(int fd, int null_fd) {
+  if (isatty(fd) != 1) return true;
+  if (fd == null_fd) return true;
+  return dup2(null_fd, fd) == fd;
+}
+
+}  // namespace
 
 ProcessId StartCommandLine(const std::string& command_line, const std::string& working_directory, int32_t show,
                            bool wait) {
@@ -45,6 +57,19 @@ void OpenFolderOnDesktop(const std::string& folder) {
   launch.arguments = {"xdg-open", absolute.lexically_normal().string()};
   launch.show = 1;
   backend::CarryOut(launch);
+}
+
+bool ReleaseTerminal() {
+  if (isatty(STDIN_FILENO) != 1 && isatty(STDOUT_FILENO) != 1 && isatty(STDERR_FILENO) != 1) return true;
+  bool released = false;
+  const int null_fd = open("/dev/null", O_RDWR);
+  if (null_fd >= 0) {
+    released = DetachFromTerminal(STDIN_FILENO, null_fd);
+    released = DetachFromTerminal(STDOUT_FILENO, null_fd) && released;
+    released = DetachFromTerminal(STDERR_FILENO, null_fd) && released;
+    if (null_fd > STDERR_FILENO) close(null_fd);
+  }
+  return released;
 }
 
 void RequestPowerAction(PowerAction action) {

@@ -18,6 +18,12 @@ ProcessId StartCommandLine(const std::string& command_line, const std::string& w
 // path; anything else, or a folder that does not exist, opens nothing.
 void OpenFolderOnDesktop(const std::string& folder);
 
+// Lets go of the terminal the process was started from: each standard
+// descriptor (input, output, error) that is a terminal is pointed at the null
+// device. True when none of them is a terminal any more, also when none was;
+// false when one could not be moved (no descriptor left for the null device).
+bool ReleaseTerminal();
+
 enum class PowerAction { kShutDown, kRestart, kLogOff };
 
 // Asks the system to shut down, restart or end the caller's session, letting

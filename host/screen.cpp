@@ -11,7 +11,7 @@ int32_t ScreenHeight() { return display::ScreenHeight(); }
 void CursorPosition(int32_t& x, int32_t& y) {
   // What was drawn is shown before the pointer is read: callers that follow
   // the pointer draw, then ask where it is.
-  FlushWindow(DisplayedWindow());
+  FlushDisplayedWindow();
   display::CursorPosition(x, y);
 }
 

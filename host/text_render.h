@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host/font_description.h"
 #include "host/surface.h"
 
 namespace host {
@@ -11,24 +12,6 @@ namespace host {
 using FontHandle = int32_t;  // 0 is no font
 constexpr FontHandle kNoFont = 0;
 constexpr int32_t kMaxFonts = 16;
-
-// The logical font record: the fields the toolkit fills in.
-struct FontDescription {
-  int32_t height = 0;      // > 0 cell height, < 0 character height, 0 default
-  int32_t width = 0;
-  int32_t escapement = 0;  // tenths of a degree, counter-clockwise
-  int32_t orientation = 0;
-  int32_t weight = 0;      // 0 default, 400 normal, 700 bold
-  uint8_t italic = 0;
-  uint8_t underline = 0;
-  uint8_t strike_out = 0;
-  uint8_t char_set = 0;    // 161 Greek, 0 ANSI, 1 default, ...
-  uint8_t out_precision = 0;
-  uint8_t clip_precision = 0;
-  uint8_t quality = 0;
-  uint8_t pitch_and_family = 0;
-  std::string face_name;   // at most 31 bytes
-};
 
 // Matches the description to a real face; a face that does not exist falls back
 // to fontconfig's closest match, never to nothing. kNoFont only when no font at
@@ -48,8 +31,5 @@ void DrawText(SurfaceHandle surface, FontHandle font, int32_t x, int32_t y, cons
 // drawn, for tests that check what a player reads; nullptr stops the calls.
 using TextObserver = void (*)(const std::string& text);
 void SetTextObserver(TextObserver observer);
-
-// Windows-1253 bytes to UTF-8; the code page's two unassigned bytes become U+FFFD.
-std::string Cp1253ToUtf8(const std::string& text);
 
 }  // namespace host

@@ -17,6 +17,7 @@ play_packages=(
   libfontconfig-dev
   libjpeg62-turbo-dev
   libpng-dev
+  libenet-dev
   fonts-liberation2
 )
 

@@ -163,14 +163,13 @@ bool Offers(uint32_t style, int32_t answer) {
 
 }  // namespace
 
-bool OpenWindow(int32_t width, int32_t height, const std::string& title_utf8) {
+bool OpenWindow(int32_t width, int32_t height, const std::string&) {
   auto& s = State();
   if (s.no_display) return false;
   s.window_open = true;
   s.window_width = width;
   s.window_height = height;
   s.window_x = s.window_y = 0;
-  s.title_utf8 = title_utf8;
   return true;
 }
 
@@ -181,7 +180,8 @@ void CloseWindow() {
   s.window_height = 0;
 }
 
-void SetWindowTitle(const std::string& title_utf8) { State().title_utf8 = title_utf8; }
+// The title is the host's to keep (WindowTitle); no window shows it here.
+void SetWindowTitle(const std::string&) {}
 
 void MoveWindow(int32_t x, int32_t y) {
   State().window_x = x;

@@ -3,7 +3,7 @@
 
 namespace host::backend {
 
-FileChoice ChooseFile(const std::string& title_utf8) {
+FileChoice ChooseFile(const std::string& title_utf8, KeepGoing) {
   headless::HeadlessState& s = headless::State();
   s.chooser_titles.push_back(title_utf8);
   if (s.chooser_answers.empty()) {

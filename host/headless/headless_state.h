@@ -40,7 +40,6 @@ struct HeadlessState {
   int32_t window_height = 0;
   int32_t window_x = 0;
   int32_t window_y = 0;
-  std::string title_utf8;
   bool caps_lock = false;
   bool num_lock = true;
   // Modifier keys the script holds down, as kWith* bits, and the mouse buttons.

@@ -1,27 +1,10 @@
 #include "host/file_chooser.h"
-#include "host/messages.h"
 
-namespace host {
-namespace {
+namespace host::backend {
 
-// Keeps the program's window on the screen while the chooser is up. Input
-// for the window is collected into the queue for later, and the chooser ends
-// once no input can come any more (the window was closed from outside).
-bool KeepWindowShown() {
-  Message message;
-  PeekMessage(message, kNoWindow, false);
-  if (DisplayedWindow() != kNoWindow) FlushWindow(DisplayedWindow());
-  return !InputHasEnded();
-}
-
-}  // namespace
-
-namespace backend {
-
-FileChoice ChooseFile(const std::string& title_utf8) {
+FileChoice ChooseFile(const std::string& title_utf8, KeepGoing keep_going) {
   const std::string& program = FileChooserProgram();
-  return RunFileChooser(program, {program, "--file-selection", "--title=" + title_utf8}, KeepWindowShown);
+  return RunFileChooser(program, {program, "--file-selection", "--title=" + title_utf8}, keep_going);
 }
 
-}  // namespace backend
-}  // namespace host
+}  // namespace host::backend

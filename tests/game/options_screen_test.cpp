@@ -16,6 +16,7 @@
 #include "game/options_file.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
+#include "host/messages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
 #include "toolkit/objects/object_table.h"
@@ -33,7 +34,10 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr uint32_t kVkReturn = 0x0D, kVkBack = 0x08, kVkF1 = 0x70, kVkSpace = 0x20, kVkUp = 0x26;
+using host::kVkBack;
+using host::kVkReturn;
+using host::kVkSpace;
+constexpr uint32_t kVkF1 = 0x70, kVkUp = 0x26;
 
 TEST(OptionNumberTest, OnlyWholeDecimalNumbersThatFitCount) {
   const struct {

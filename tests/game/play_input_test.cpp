@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "host/headless/script.h"
+#include "host/messages.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/main_window.h"
@@ -15,7 +16,6 @@ namespace {
 using kelvo::Game;
 
 constexpr uint32_t kLeftArrow = 0x25, kUpArrow = 0x26, kRightArrow = 0x27, kDownArrow = 0x28;
-constexpr uint32_t kPause = 0x13, kEscape = 0x1B;
 
 class PlayInputTest : public ::testing::Test {
  protected:
@@ -115,17 +115,17 @@ TEST_F(PlayInputTest, DeadPlayersAndGreekLettersDoNotTurn) {
 
 TEST_F(PlayInputTest, EscapeSetsTheQuitRequestAndThePollGoesOn) {
   Game().PlayerKeys[1] = "ESCAPE";
-  Press(10, kEscape);
+  Press(10, host::kVkEscape);
   PollUntil(15);
   EXPECT_TRUE(Game().QuitRequested);
   EXPECT_EQ(Direction(1), kelvo::kUp);
 }
 
 TEST_F(PlayInputTest, PauseFreezesUntilTheSecondPause) {
-  Press(10, kPause);
+  Press(10, host::kVkPause);
   Press(100, 'W');  // ignored while paused
-  Press(200, kEscape);
-  Press(300, kPause);
+  Press(200, host::kVkEscape);
+  Press(300, host::kVkPause);
   Press(301, kUpArrow);  // queued right after the pause: thrown away
   uint32_t before = 0;
   for (int i = 0; i < 20 && Game().LastKey != "DONE PAUSE"; ++i) {
@@ -143,7 +143,7 @@ TEST_F(PlayInputTest, PauseFreezesUntilTheSecondPause) {
 }
 
 TEST_F(PlayInputTest, ClosingTheWindowDuringAPauseQuitsWithoutWaiting) {
-  Press(10, kPause);
+  Press(10, host::kVkPause);
   Press(50, 'W');
   headless::CloseFromOutside(start_ + 100);
   for (int i = 0; i < 20 && !Game().QuitRequested; ++i) kelvo::ReadPlayInput();
@@ -157,11 +157,11 @@ TEST_F(PlayInputTest, ClosingTheWindowDuringAPauseQuitsWithoutWaiting) {
 
 TEST_F(PlayInputTest, EscapeAndPauseWorkWithNobodyAlive) {
   for (int32_t p = 1; p <= 4; ++p) Game().Players[p].dead = 1;
-  Press(10, kEscape);
+  Press(10, host::kVkEscape);
   PollUntil(15);
   EXPECT_TRUE(Game().QuitRequested);
-  Press(30, kPause);
-  Press(80, kPause);
+  Press(30, host::kVkPause);
+  Press(80, host::kVkPause);
   uint32_t before = 0;
   for (int i = 0; i < 40 && Game().LastKey != "DONE PAUSE"; ++i) {
     before = headless::Now();

@@ -11,6 +11,7 @@
 #include "game/kelvo_program.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "host/messages.h"
 #include "tests/support/menu_buttons.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
@@ -30,7 +31,10 @@
 
 namespace program_run {
 
-constexpr uint32_t kVkEscape = 0x1B, kVkReturn = 0x0D, kVkBack = 0x08, kVkF1 = 0x70;
+using host::kVkBack;
+using host::kVkEscape;
+using host::kVkReturn;
+constexpr uint32_t kVkF1 = 0x70;
 constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 // The menu shows once the splash (4000 ms) and the loading pause (1000 ms) are over.
 constexpr uint32_t kStartUpMs = 5000;

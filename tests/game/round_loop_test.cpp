@@ -13,6 +13,7 @@
 #include "game/options_file.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
+#include "host/messages.h"
 #include "tests/game/round_setup.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
@@ -27,8 +28,6 @@ using kelvo::kDown;
 using kelvo::kLeft;
 using kelvo::kRight;
 using kelvo::kUp;
-using round_setup::kEscape;
-using round_setup::kPause;
 
 const std::string kCannotOpen =
     "Could not open options.ini! Continuing with default options and creating a new one.. ";
@@ -56,7 +55,7 @@ TEST_F(RoundLoopTest, EscapeAsksAfterTheTicksStepsAndSleepAndNoGoesOnWithoutARed
   // A mark inside the arena where no trail passes: a redraw would paint it over.
   const int32_t mark_x = kelvo::ArenaLeft() + 600, mark_y = kelvo::ArenaTop() + 600;
   rp::PutPixel(mark_x, mark_y, 0xFFFFFF);
-  headless::PressKey(t0 + 10, kEscape);
+  headless::PressKey(t0 + 10, host::kVkEscape);
   headless::AnswerMessageBox(host::kAnswerNo);
   const int32_t x = Player(2).x;
   kelvo::PlayTick();
@@ -82,7 +81,7 @@ TEST_F(RoundLoopTest, YesEndsTheRoundsWithoutAWinner) {
   Game().CurrentPlayers = 1;  // one-player rounds end without a key wait
   SaveOptions();
   // Each round lasts 65 ticks and 1.5 s of pauses, about 4.6 s: Escape in the third.
-  headless::PressKey(headless::Now() + 10000, kEscape);
+  headless::PressKey(headless::Now() + 10000, host::kVkEscape);
   headless::AnswerMessageBox(host::kAnswerYes);
   kelvo::RunRounds();
   EXPECT_TRUE(Game().QuitRequested);
@@ -238,7 +237,7 @@ TEST_F(RoundLoopTest, ClosingTheWindowDuringARoundEndsTheRoundsQuietly) {
     SaveOptions();
     const std::string saved = ReadBytes("options.ini");
     const uint32_t t0 = headless::Now();
-    if (c.pause_key_at != 0) headless::PressKey(t0 + c.pause_key_at, kPause);
+    if (c.pause_key_at != 0) headless::PressKey(t0 + c.pause_key_at, host::kVkPause);
     headless::CloseFromOutside(t0 + c.close_at);
     kelvo::RunRounds();
 

@@ -14,6 +14,7 @@
 #include "game/game_state.h"
 #include "game/help_page.h"
 #include "game/kelvo_program.h"
+#include "host/code_page.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
 #include "host/text_render.h"

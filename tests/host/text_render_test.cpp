@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/code_page.h"
 #include "host/headless/script.h"
 #include "host/surface.h"
 

@@ -37,7 +37,7 @@ problem() { problems+="  $*"$'\n'; }
 [ "$(dpkg-deb -f "$deb" Package)" = kelvo ] || problem "the package is not named kelvo"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || problem "the package is not in the section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libsdl2-2.0-0 libfreetype6 libfontconfig1 libjpeg62-turbo libpng16-16 libx11-6 fonts-liberation2; do
+for package in libsdl2-2.0-0 libenet7 libfreetype6 libfontconfig1 libjpeg62-turbo libpng16-16 libx11-6 fonts-liberation2; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || problem "Depends lacks $package: $depends"
 done
 

@@ -41,7 +41,11 @@ constexpr host::Pixel kBlack = 0;
 const host::Pixel kFace = rp::MakeColour(192, 192, 192);
 const host::Pixel kHoverCaption = rp::MakeColour(255, 230, 23);
 const host::Pixel kMarker = rp::MakeColour(255, 0, 255);
-constexpr uint32_t kVkReturn = 0x0D, kVkEscape = 0x1B, kVkTab = 0x09, kVkSpace = 0x20, kVkF1 = 0x70;
+using host::kVkEscape;
+using host::kVkReturn;
+using host::kVkSpace;
+using host::kVkTab;
+constexpr uint32_t kVkF1 = 0x70;
 
 host::Pixel At(int32_t x, int32_t y) { return headless::WindowPixel(x, y); }
 void Mark(int32_t x, int32_t y) { host::SetPixel(rp::MainWindowSurface(), x, y, kMarker); }

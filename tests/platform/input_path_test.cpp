@@ -15,7 +15,6 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr uint32_t kShift = 0x10, kControl = 0x11, kAlt = 0x12, kF10 = 0x79;
 
 class InputPathTest : public ::testing::Test {
  protected:
@@ -53,8 +52,8 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
       {"Shift+W", 'W', {.shift = true}, "w"},
       {"Ctrl+W", 'W', {.control = true}, "w"},
       {"Alt+Up", 0x26, {.alt = true}, ""},
-      {"Alt alone", kAlt, {}, ""},
-      {"F10 alone", kF10, {}, ""},
+      {"Alt alone", host::kVkMenu, {}, ""},
+      {"F10 alone", host::kVkF10, {}, ""},
       {"F9", 0x78, {}, "f9"},
   };
   for (const Case& c : cases) {
@@ -64,9 +63,9 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
 }
 
 TEST_F(InputPathTest, AKeyPressedWhileTheScriptHoldsAltIsASystemKey) {
-  headless::KeyDown(Soon(1), kAlt);
+  headless::KeyDown(Soon(1), host::kVkMenu);
   headless::PressKey(Soon(2), 'W');
-  headless::KeyUp(Soon(3), kAlt);
+  headless::KeyUp(Soon(3), host::kVkMenu);
   headless::PressKey(Soon(4), 'W');
   host::Message m;
   rp::PumpMessages(1);
@@ -180,7 +179,7 @@ TEST_F(InputPathTest, AClickPolledButtonByButtonIsReportedExactlyOnce) {
     if (before == "click") headless::Click(at, 7, 7, 3);
     headless::Click(at, 50, 60, c.button);
     // Keys without a name keep every later wait fed, so the passes can run on.
-    for (int i = 0; i < 40; ++i) headless::PressKey(at + 1 + i, kShift);
+    for (int i = 0; i < 40; ++i) headless::PressKey(at + 1 + i, host::kVkShift);
     std::string expected(1, static_cast<char>('0' + c.button));
     if (before == "click") expected = "3" + expected;
     EXPECT_EQ(PressesSeenByPasses(12), expected) << c.before << " then button " << c.button;
@@ -195,7 +194,7 @@ TEST_F(InputPathTest, ConsecutiveMovesCollapseIntoTheLatest) {
   headless::MoveMouse(Soon(), 10, 10);
   headless::MoveMouse(Soon(), 20, 30);
   headless::MoveMouse(Soon(), 40, 50);
-  headless::PressKey(Soon(2), kShift);
+  headless::PressKey(Soon(2), host::kVkShift);
   headless::MoveMouse(Soon(3), 60, 70);
   rp::PumpMessages(1);
   const host::Message& m = rp::MainWindowView().message;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/headless/script.h"
+#include "host/messages.h"
 #include "host/surface.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/drawing.h"
@@ -17,7 +18,7 @@ namespace rp = revarovid::platform;
 namespace {
 
 constexpr rp::Colour kBlack = 0;
-constexpr uint32_t kEnter = 0x0D, kBackspace = 0x08, kTab = 0x09, kF1 = 0x70, kF2 = 0x71;
+constexpr uint32_t kF1 = 0x70, kF2 = 0x71;
 
 class TextEntryTest : public ::testing::Test {
  protected:
@@ -48,7 +49,7 @@ class TextEntryTest : public ::testing::Test {
 };
 
 TEST_F(TextEntryTest, TypedLettersAreEchoedSideBySideAndTheCursorMovesDown) {
-  Type({'H', 'I', kEnter});
+  Type({'H', 'I', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "hi");
   const int32_t h = rp::TextWidth("h");
   const int32_t i = rp::TextWidth("i");
@@ -62,27 +63,27 @@ TEST_F(TextEntryTest, TypedLettersAreEchoedSideBySideAndTheCursorMovesDown) {
 
 TEST_F(TextEntryTest, GreekLanguageTypesGreekLettersAndF1Switches) {
   rp::SetInputLanguage("greek");
-  Type({'A', 'B', kEnter});
+  Type({'A', 'B', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "\xE1\xE2");
 
   // F1 from the empty language gives English, then Greek; F2 does nothing.
   rp::ResetInputLanguage();
-  Type({kF1, kF2, 'A', kEnter});
+  Type({kF1, kF2, 'A', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "a");
   EXPECT_EQ(rp::InputLanguage(), "ENGLISH");
-  Type({kF1, 'A', kEnter});
+  Type({kF1, 'A', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "\xE1");
   EXPECT_EQ(rp::InputLanguage(), "GREEK");
-  Type({kF1, 'B', kEnter});
+  Type({kF1, 'B', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "b");
 }
 
 TEST_F(TextEntryTest, BackspaceRemovesOneByteAndErasesTheLastName) {
-  Type({kBackspace, kEnter});
+  Type({host::kVkBack, host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "");
 
   rp::SetTextCursor(100, 300);
-  Type({'X', kTab, kBackspace, kEnter});
+  Type({'X', host::kVkTab, host::kVkBack, host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "xta");
   const int32_t x = rp::TextWidth("x");
   EXPECT_GT(Ink(100, 300, 100 + x, 316), 5) << "x stays";

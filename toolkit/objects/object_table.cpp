@@ -5,13 +5,10 @@
 #include "host/directories.h"
 #include "toolkit/objects/resource_directory.h"
 #include "toolkit/objects/screen_coordinates.h"
-#include "toolkit/objects/widget_drawing.h"
-#include "toolkit/objects/widget_events.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/field_number.h"
-#include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
@@ -123,17 +120,6 @@ void WriteBoundsError(const std::string& operation) {
 const ObjectTable& ObjectTableView() { return Table(); }
 
 void ResetObjectTable() { ClearTable(Table()); }
-
-void InitObjects(int32_t reset_pictures) {
-  ObjectTable& t = Table();
-  const std::string directory = CurrentDirectoryWithSlash();
-  ClearTable(t);
-  t.program_directory = directory;
-  ResetWidgetStep();
-  ResetWidgetDrawing();
-  if (reset_pictures == 1) pictures::ResetPictures();
-  platform::ResetMouseButtons();
-}
 
 int32_t TypeCodeOf(const std::string& type_word) {
   static const char* const kWords[] = {"WINDOW",    "LAYER",   "TEXTBOX", "COMMENT", "LABEL",

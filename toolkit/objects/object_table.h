@@ -65,12 +65,6 @@ const ObjectTable& ObjectTableView();
 // picture store, the mouse and the text memory are not touched.
 void ResetObjectTable();
 
-// Empties the table and the map, forgets hover, focus, the active window and
-// the label colour, remembers the current directory as the program directory
-// and forgets pending mouse button events. reset_pictures = 1 also empties the
-// picture store.
-void InitObjects(int32_t reset_pictures);
-
 // Appends an object and places it in the object map; returns its index. The
 // extent is completed by type (text and picture sizes); x1 = x2 = -1 centres
 // it on the window. Only columns 1..2048 of it enter the map. When the table

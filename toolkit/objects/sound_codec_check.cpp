@@ -11,12 +11,6 @@
 
 namespace revarovid::objects {
 
-namespace {
-
-constexpr uint32_t kYesNoQuestion = 36;
-
-}  // namespace
-
 void CheckSoundCodec() {
   const std::string& system = host::SystemDirectory();
   const std::string codec = system + (!system.empty() && system.back() == '/' ? "" : "/") + "L3codeca.acm";
@@ -26,7 +20,7 @@ void CheckSoundCodec() {
   }
   const int32_t answer = host::MessageBox(
       "Your computer doesn`t have a required sound codec",
-      "Whould you like to install the Advanced Fraunhofer codec to be able to hear music", kYesNoQuestion);
+      "Whould you like to install the Advanced Fraunhofer codec to be able to hear music", host::kQuestionStyle);
   if (answer != host::kAnswerYes) return;
   // Quoted: the resource directory may hold blanks.
   platform::RunCommand("\"" + ResourceDirectory() + "l3codecx.exe\"", "normal");

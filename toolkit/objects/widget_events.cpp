@@ -8,6 +8,7 @@
 #include "toolkit/objects/screen_coordinates.h"
 #include "toolkit/objects/text_editing.h"
 #include "toolkit/objects/widget_drawing.h"
+#include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -20,8 +21,6 @@ using platform::MakeColour;
 using platform::UpperCase;
 
 constexpr platform::Colour kWhite = 0x00FFFFFF;
-// How long a pass over empty space waits for input with keyboard navigation on.
-constexpr uint32_t kIdleWaitMs = 10;
 
 WidgetEventState& State() {
   static WidgetEventState state;
@@ -305,7 +304,7 @@ bool WidgetStep() {
     // poll, so the pass only waits until input is there, not taking it.
     if (!moved) {
       if (s.keyboard_navigation != 1) platform::MouseButtonEvent(1);
-      else platform::WaitForInput(kIdleWaitMs);
+      else platform::WaitForInput(platform::kIdleWaitMs);
     }
   }
   s.click_request = 0;
@@ -448,6 +447,15 @@ void CornerDot(platform::Colour colour) {
   platform::PutPixel(w - 6, h - 5, colour);
   platform::PutPixel(w - 5, h - 6, colour);
   platform::PutPixel(w - 6, h - 6, colour);
+}
+
+void InitObjects(int32_t reset_pictures) {
+  ResetObjectTable();
+  RememberProgramDirectory();
+  ResetWidgetStep();
+  ResetWidgetDrawing();
+  if (reset_pictures == 1) pictures::ResetPictures();
+  platform::ResetMouseButtons();
 }
 
 }  // namespace revarovid::objects

@@ -98,4 +98,10 @@ int32_t PressedMouseButton();
 // pass found.
 void CornerDot(platform::Colour colour);
 
+// Empties the object table and map, forgets hover, focus, the active window
+// and the label colour, remembers the current directory as the program
+// directory and forgets pending mouse button events. reset_pictures = 1 also
+// empties the picture store.
+void InitObjects(int32_t reset_pictures);
+
 }  // namespace revarovid::objects

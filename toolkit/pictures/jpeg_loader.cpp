@@ -6,7 +6,6 @@
 
 #include "host/file_bytes.h"
 #include "host/jpeg_decoder.h"
-#include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/message_boxes.h"

@@ -3,6 +3,7 @@
 #include "toolkit/pictures/aps_reader.h"
 #include "toolkit/pictures/bmp_reader.h"
 #include "toolkit/pictures/jpeg_loader.h"
+#include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/message_boxes.h"
 
@@ -23,11 +24,6 @@ void LoadPicture(const std::string& file_name) {
   } else {
     platform::AskBox("Error", " Cannot open files of filetype \"" + extension + "\"", "OK", "!", "APPLICATION");
   }
-}
-
-std::string StripExtension(const std::string& file_name) {
-  const size_t dot = file_name.rfind('.');
-  return dot == std::string::npos ? file_name : file_name.substr(0, dot);
 }
 
 }  // namespace revarovid::pictures

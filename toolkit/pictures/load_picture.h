@@ -10,7 +10,4 @@ namespace revarovid::pictures {
 // a missing one included, is refused in a message box and nothing is loaded.
 void LoadPicture(const std::string& file_name);
 
-// The characters before the last "."; a name without "." unchanged.
-std::string StripExtension(const std::string& file_name);
-
 }  // namespace revarovid::pictures

@@ -165,6 +165,11 @@ void SetLoadPosition(int32_t x, int32_t y) {
 int32_t GetLoadX() { return Store().load_x; }
 int32_t GetLoadY() { return Store().load_y; }
 
+std::string StripExtension(const std::string& file_name) {
+  const size_t dot = file_name.rfind('.');
+  return dot == std::string::npos ? file_name : file_name.substr(0, dot);
+}
+
 int32_t RegisterPicture(const std::string& name, int32_t x, int32_t y, int32_t x2, int32_t y2) {
   PictureStore& s = Store();
   if (s.picture_count >= kMaxPictures) return 0;

@@ -115,6 +115,9 @@ int32_t GetLoadY();
 // when the table is full or the descriptor would be longer than
 // kDescriptorMaxLength (it could not be read back); nothing changes then.
 int32_t RegisterPicture(const std::string& name, int32_t x, int32_t y, int32_t x2, int32_t y2);
+// The name a picture file is registered under: the characters before the
+// last "."; a name without "." unchanged.
+std::string StripExtension(const std::string& file_name);
 
 // Looks the name up (the last matching row wins; "ALL" is the rectangle
 // 1, 1, LastWidth, LastHeight) and sets the current rectangle. Returns the

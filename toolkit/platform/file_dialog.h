@@ -1,4 +1,5 @@
 #pragma once
+// The open-file dialog.
 #include <string>
 
 namespace revarovid::platform {

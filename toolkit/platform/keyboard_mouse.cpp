@@ -10,16 +10,6 @@
 namespace revarovid::platform {
 namespace {
 
-// The current cursor: the system arrow once the main window is open.
-struct CursorState {
-  host::CursorKind kind = host::CursorKind::kArrow;
-};
-
-CursorState& Cursor() {
-  static CursorState state;
-  return state;
-}
-
 // Names of the virtual-key codes; codes without a name give the empty text.
 const char* TableName(int32_t code) {
   static const char* const kDigits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -156,19 +146,15 @@ int32_t MouseButtonEvent(int32_t button) {
 }
 
 void SetCursorShape(const std::string& name) {
-  CursorState& cursor = Cursor();
   if (UpperCase(name) == "ARROW") {
-    cursor.kind = host::CursorKind::kArrow;
-    host::SetCursorShape(cursor.kind, nullptr);
+    host::SetCursorShape(host::CursorKind::kArrow, nullptr);
     return;
   }
   host::CursorImage image;
   if (host::ReadCursorFile(name, image)) {
-    cursor.kind = host::CursorKind::kImage;
-    host::SetCursorShape(cursor.kind, &image);
+    host::SetCursorShape(host::CursorKind::kImage, &image);
   } else {
-    cursor.kind = host::CursorKind::kNone;
-    host::SetCursorShape(cursor.kind, nullptr);
+    host::SetCursorShape(host::CursorKind::kNone, nullptr);
   }
 }
 

@@ -11,14 +11,12 @@
 namespace revarovid::platform {
 namespace {
 
-constexpr uint32_t kStylePopup = 0x80000000u;
-constexpr uint32_t kStyleVisible = 0x10000000u;
-constexpr uint32_t kStyleMaximize = 0x01000000u;
-constexpr uint32_t kStyleBorder = 0x00800000u;
-constexpr uint32_t kStyleThickFrame = 0x00040000u;
-constexpr uint32_t kExStyleTransparent = 0x00000020u;
-constexpr uint32_t kExStyleToolWindow = 0x00000080u;
-constexpr int32_t kShow = 5;
+using host::kExStyleToolWindow;
+using host::kExStyleTransparent;
+using host::kStyleBorder;
+using host::kStyleMaximize;
+using host::kStylePopup;
+using host::kStyleThickFrame;
 
 // Style bits for a window style code; codes outside the table are raw style bits.
 void StyleForCode(int32_t code, uint32_t& style, uint32_t& ex_style) {
@@ -33,7 +31,7 @@ void StyleForCode(int32_t code, uint32_t& style, uint32_t& ex_style) {
     case 7: style = kStylePopup | kStyleMaximize; ex_style = kExStyleTransparent; break;
     default: style = static_cast<uint32_t>(code); break;
   }
-  style |= kStyleVisible;
+  style |= host::kStyleVisible;
 }
 
 void ReleaseSavedImage(WindowState& w) {
@@ -81,7 +79,7 @@ bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int3
     return false;
   }
   w.surface = host::WindowSurface(w.main_window);
-  host::ShowWindow(w.main_window, kShow);
+  host::ShowWindow(w.main_window, host::kShowNormal);
   host::SetActiveWindow(w.main_window);
 
   SetBackgroundColour(MakeColour(0, 0, 0));

@@ -13,11 +13,18 @@ namespace revarovid::platform {
 constexpr int32_t kNoEvent = 608265;
 // Written into all three mouse button states when the mouse moves over the window.
 constexpr int32_t kCursorOverWindow = 6082650;
+// How long a screen's loop that found nothing to do waits for input
+// (WaitForInput) before its next pass.
+constexpr uint32_t kIdleWaitMs = 10;
 
+// The window's picture kept while it is inactive or hidden; no surface when none is kept.
 struct SavedImage {
   host::SurfaceHandle surface = host::kNoSurface;
 };
 
+// The main window, its size as asked for and as read back (left, top, right,
+// bottom), the last key and mouse button events the procedure recorded, the
+// message record the pump fills and whether CloseMainWindow has finished once.
 struct WindowState {
   host::WindowHandle main_window = host::kNoWindow;
   host::SurfaceHandle surface = host::kNoSurface;
@@ -40,27 +47,52 @@ const WindowState& MainWindowView();
 // for tests and tools that start afresh after resetting the host.
 void ResetMainWindow();
 
+// Opens the one main window at the screen's top-left corner, named and titled
+// name, width x height pixels (0 for either: the screen's size and a border).
+// style_code picks the window's style: 0 plain, 1 bordered, 3 sizeable frame,
+// 4 see-through, 5 tool window, 6 maximised with a border, 7 maximised and
+// see-through; any other value is taken as style bits. The window starts with
+// a one-pixel pen, a black background, transparent text mode and white text.
+// False, after a box saying so, when the window cannot be made.
 bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code);
+// Shows what was drawn, takes one waiting message, drops the font and the
+// saved picture and destroys the window; false when there was none to destroy.
 bool CloseMainWindow();
+// Puts the window's top-left corner at (x, y) on the screen; false without a window.
 bool MoveMainWindow(int32_t x, int32_t y);
+// The window's surface and handle; host::kNoSurface and host::kNoWindow when none is open.
 host::SurfaceHandle MainWindowSurface();
 host::WindowHandle MainWindowHandle();
+// The window's size in pixels as last read (ReadWindowRect, RefreshWindow); 0 before.
 int32_t WindowWidth();
 int32_t WindowHeight();
+// Reads the window's rectangle on the screen into the window state.
 void ReadWindowRect();
+// Erases the window to black, reads its client rectangle and shows it.
 void RefreshWindow();
+// Takes count messages one by one, waiting for each (TakeOneMessage).
 void PumpMessages(int32_t count);
 // The window procedure saves the window's picture when the window goes
 // inactive or hidden and drops it when the window comes back; the surface
 // itself keeps everything drawn meanwhile.
 void SaveWindowImage();
+// Copy the saved picture back, whole or the w x h block at (x, y) from its
+// top-left corner, and drop it; nothing without a saved picture.
 void RestoreWindowImage();
 void RestoreWindowImageAt(int32_t x, int32_t y, int32_t w, int32_t h);
+// Shows what was drawn, then sleeps; returns at once once input has ended.
 void Delay(uint32_t milliseconds);
+// Milliseconds on the display's clock, wrapping round at 2^32.
 uint32_t TickCount();
+// The local date and time: day 1..31, day_of_week 0 (Sunday)..6, month 1..12,
+// the year in full; hour 0..23, minute and second 0..59, millisecond 0..999.
 void GetDate(uint16_t& day, uint16_t& day_of_week, uint16_t& month, uint16_t& year);
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& millisecond);
 
+// The main window's procedure: records key presses and mouse button events
+// into the window state, saves the window's picture when it goes inactive or
+// hidden, and posts the quit message when a window is destroyed before
+// CloseMainWindow has ever finished.
 int64_t MainWindowProc(host::WindowHandle window, uint32_t message, uint64_t wparam, int64_t lparam);
 
 // True once no input can reach the program again (its window was closed from

@@ -1,11 +1,9 @@
 #include "toolkit/platform/message_boxes.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 
 #include "host/message_box.h"
+#include "host/processes.h"
 #include "toolkit/platform/colour.h"
 
 namespace revarovid::platform {
@@ -30,11 +28,9 @@ constexpr StyleWord kIconWords[] = {
 };
 
 constexpr StyleWord kModalityWords[] = {
-    {"SYSTEM", 4096},
+    {"SYSTEM", host::kSystemModal},
     {"APPLICATION", 8192},
 };
-
-constexpr uint32_t kSystemModal = 4096;
 
 // The value of an upper-cased word in a table; 0 for a word not in it.
 template <size_t N>
@@ -70,13 +66,6 @@ constexpr const char* kBannerCredits =
     "Thanks to everyone who played the early builds\n"
     "and reported what broke.";
 
-// Points a standard descriptor that is a terminal at the null device.
-bool DetachFromTerminal(int fd, int null_fd) {
-  if (isatty(fd) != 1) return true;
-  if (fd == null_fd) return true;
-  return dup2(null_fd, fd) == fd;
-}
-
 }  // namespace
 
 std::string AskBox(const std::string& caption, const std::string& text, const std::string& buttons,
@@ -89,23 +78,14 @@ std::string ToolkitVersion() { return "0.913"; }
 
 void ShowToolkitBanner() {
   host::MessageBox("Orvan`s Unit", std::string("Using orvanunit version ") + ToolkitVersion() + kBannerCredits,
-                   kSystemModal);
+                   host::kSystemModal);
 }
 
-// Here a process's console is the terminal on its standard descriptors:
-// releasing it points every one of them that is a terminal at the null
-// device. A process without a terminal has nothing to release.
+// Here a process's console is the terminal on its standard descriptors.
 void ReleaseConsole() {
-  if (isatty(STDIN_FILENO) != 1 && isatty(STDOUT_FILENO) != 1 && isatty(STDERR_FILENO) != 1) return;
-  bool released = false;
-  const int null_fd = open("/dev/null", O_RDWR);
-  if (null_fd >= 0) {
-    released = DetachFromTerminal(STDIN_FILENO, null_fd);
-    released = DetachFromTerminal(STDOUT_FILENO, null_fd) && released;
-    released = DetachFromTerminal(STDERR_FILENO, null_fd) && released;
-    if (null_fd > STDERR_FILENO) close(null_fd);
+  if (!host::ReleaseTerminal()) {
+    host::MessageBox("Orvan`s Graphic System Error", "Could not free console !", host::kWarningStyle);
   }
-  if (!released) host::MessageBox("Orvan`s Graphic System Error", "Could not free console !", host::kWarningStyle);
 }
 
 }  // namespace revarovid::platform

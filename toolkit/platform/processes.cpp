@@ -1,6 +1,7 @@
 #include "toolkit/platform/processes.h"
 
 #include "host/message_box.h"
+#include "host/messages.h"
 #include "host/processes.h"
 #include "toolkit/platform/colour.h"
 
@@ -8,17 +9,12 @@ namespace revarovid::platform {
 
 namespace {
 
-constexpr int32_t kShowHide = 0;
-constexpr int32_t kShowMaximize = 3;
-constexpr int32_t kShowShow = 5;
-constexpr int32_t kShowMinimize = 6;
-
 int32_t ShowCode(const std::string& word) {
   const std::string upper = UpperCase(word);
-  if (upper == "HIDDEN") return kShowHide;
-  if (upper == "MINIMIZED") return kShowMinimize;
-  if (upper == "MAXIMIZED") return kShowMaximize;
-  return kShowShow;
+  if (upper == "HIDDEN") return host::kShowHide;
+  if (upper == "MINIMIZED") return host::kShowMinimized;
+  if (upper == "MAXIMIZED") return host::kShowMaximized;
+  return host::kShowNormal;
 }
 
 }  // namespace

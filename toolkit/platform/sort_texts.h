@@ -1,4 +1,5 @@
 #pragma once
+// Sorting a table of texts.
 #include <cstdint>
 #include <span>
 #include <string>

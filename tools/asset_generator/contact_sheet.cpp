@@ -6,6 +6,7 @@
 #include "host/headless/script.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_drawing.h"
+#include "toolkit/objects/widget_events.h"
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
