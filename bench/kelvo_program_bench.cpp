@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/program_runs.h"
 #include "game/kelvo_program.h"
 #include "host/headless/script.h"
 #include "tools/replay_runner/replay_run.h"
@@ -22,62 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The menu waits for input once the splash's 4000 ms and the loading pause's
-// 1000 ms have passed; on the virtual clock those delays take no time at all.
-constexpr uint32_t kMenuWaiting = 5001;
+using bench_support::kMenuWaiting;
+using bench_support::LookAt;
+using bench_support::Micros;
+
 constexpr uint32_t kIdleMs = 3000;
 
-int64_t Micros(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
-
-// A copy of the game folder, entered for the whole benchmark program.
-bool EnterGameFolderCopy() {
-  static bool entered = false;
-  if (entered) return true;
-  std::string folder = (fs::temp_directory_path() / "kelvo_bench_XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) return false;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(fs::path(KELVO_BINARY_DIR) / "game-folder", ec)) {
-    if (entry.path().filename() == "kelvo") continue;
-    fs::copy(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::recursive, ec);
-  }
-  fs::current_path(folder, ec);
-  entered = !ec && fs::exists("snake3.jpg");
-  return entered;
-}
-
-replay::Step LookAt(uint32_t at) {
-  replay::Step step;
-  step.kind = replay::StepKind::kShot;
-  step.at = at;
-  return step;
-}
-
-int64_t menu_reached_us = 0;
-void NoteMenu(const replay::ShotResult&) { menu_reached_us = Micros(CLOCK_MONOTONIC); }
-
-void BM_StartToMenu(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
-    state.SkipWithError("no game folder: build the game_folder target");
-    return;
-  }
-  replay::Script script;
-  script.steps.push_back(LookAt(kMenuWaiting));
-  replay::Step close;
-  close.kind = replay::StepKind::kClose;
-  close.at = kMenuWaiting + 1;
-  script.steps.push_back(close);
-  for (auto _ : state) {
-    const int64_t start = Micros(CLOCK_MONOTONIC);
-    const replay::Outcome outcome = replay::RunScript(script, kelvo::RunKelvo, ".", NoteMenu);
-    if (outcome.exit_status != 0 || !outcome.shots[0].written) state.SkipWithError("the menu was not reached");
-    state.SetIterationTime(static_cast<double>(menu_reached_us - start) / 1e6);
-  }
-  state.counters["aim_ms"] = 250;
-}
+void BM_StartToMenu(benchmark::State& state) { bench_support::TimeStartToMenu(state); }
 BENCHMARK(BM_StartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Resident memory in kB: the peak since the last reset, or the current one.
@@ -92,7 +44,7 @@ int64_t StatusKb(const char* field) {
 }
 
 void BM_PeakMemoryDuringARound(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
+  if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");
     return;
   }
@@ -135,7 +87,7 @@ void StartIdling(const replay::ShotResult&) {
 }
 
 void BM_IdleMenuProcessorTime(benchmark::State& state) {
-  if (!EnterGameFolderCopy()) {
+  if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "game/demo_mode.h"
 #include "game/net_game.h"
+#include "host/sound.h"
 
 namespace kelvo {
 namespace {
@@ -20,6 +21,8 @@ constexpr const char* kUsage =
     "                        any key or click ends the demo\n"
     "      --lang LANGUAGE   the language of the commentary and the options\n"
     "                        screen: en for English, el for the game's own Greek\n"
+    "      --mute            start with the sound off (Alt+M turns it on and off)\n"
+    "      --volume N        the sound's volume, 0 to 100 (default 70)\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -63,6 +66,15 @@ bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], s
     if (comma == std::string::npos) return true;
     start = comma + 1;
   }
+}
+
+// A whole number 0..100 in plain digits.
+bool ReadVolume(const std::string& word, int32_t& volume) {
+  if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int32_t number = std::stoi(word);
+  if (number > 100) return false;
+  volume = number;
+  return true;
 }
 
 bool ReadLevel(const std::string& word, ComputerLevel& level) {
@@ -144,6 +156,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
 
+    // Sound: off from the start, and the volume given in the same word or as the next argument.
+    if (name == "--mute") {
+      if (has_value) return Refuse(program, "option '--mute' takes no value");
+      result.settings.mute = true;
+      continue;
+    }
+    if (name == "--volume") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--volume' needs a value");
+        value = argv[++i];
+      }
+      if (!ReadVolume(value, result.settings.volume)) {
+        return Refuse(program, "invalid volume '" + value + "' for --volume (a number from 0 to 100)");
+      }
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -194,6 +223,8 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
   }
   SetDemoMode(settings.demo);
   SetLanguage(settings.language);
+  host::SetSoundVolume(settings.volume);
+  host::SetSoundMuted(settings.mute);
 }
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/language.h"
 #include "game/net_options.h"
+#include "host/sound.h"
 
 namespace kelvo {
 
@@ -25,6 +26,9 @@ struct CommandLineSettings {
   const LanguageTexts* language = nullptr;
   // Playing over the network: off unless --host or --join is given.
   netplay::NetworkSettings network;
+  // Sound: off from the start, and the volume 0..100.
+  bool mute = false;
+  int32_t volume = host::kDefaultSoundVolume;
 };
 
 struct CommandLine {
@@ -40,7 +44,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // Hands the settings to the computer players, the demo and the texts: the
 // demo steers every player; otherwise the players named are steered at the
 // level given. In a network game the players named are this machine's, and
-// they go to the network game instead.
+// they go to the network game instead. Sets the sound's volume and mute.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

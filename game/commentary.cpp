@@ -6,6 +6,7 @@
 #include "game/language.h"
 #include "game/net_game.h"
 #include "host/random_numbers.h"
+#include "host/sound.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
@@ -174,6 +175,7 @@ void CheckComments() {
                                   platform::WindowHeight() - pictures::PictureInfo("smdanger", "sizey"));
   }
   ShowComment(event, subject);
+  host::PlaySound("remark");
   g.LastCommentTime = netplay::CommentClock();
   g.LastCommented = subject;
 }

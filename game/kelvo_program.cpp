@@ -9,6 +9,7 @@
 #include "game/net_game.h"
 #include "game/round_loop.h"
 #include "host/random_numbers.h"
+#include "host/sound.h"
 #include "toolkit/objects/cursor_table.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/skins.h"
@@ -32,6 +33,8 @@ namespace objects = revarovid::objects;
 namespace pictures = revarovid::pictures;
 namespace platform = revarovid::platform;
 
+// The effects' WAV files, beside the pictures in the game folder.
+constexpr const char* kSoundFolder = "Sounds";
 constexpr uint32_t kSplashMs = 4000;
 constexpr uint32_t kAfterLoadingMs = 1000;
 // The version row stands this far above the splash picture's bottom edge.
@@ -113,6 +116,8 @@ void PrepareGame() {
 int RunKelvo() {
   // Without a window nobody could see or play the game; the failure has been reported.
   if (!platform::OpenMainWindow("KelvoGame", 0, 0, 0)) return 1;
+  // Without sound the game goes on silently.
+  host::OpenSound(kSoundFolder);
 
   ShowSplash();
   PrepareToolkit();
@@ -131,6 +136,7 @@ int RunKelvo() {
   netplay::EndNetworkGame();
 
   platform::CloseMainWindow();
+  host::CloseSound();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "game/net_game.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
+#include "host/sound.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
@@ -87,6 +88,7 @@ bool KillPlayer(int32_t p) {
 
   player.dead = 1;
   --g.PlayersAlive;
+  host::PlaySound("death");
   // From now on the others may move through the dead player's trail.
   ClearArena(p);
   WriteAtHead(player, g.PlayerNames[p] + " lost");
@@ -109,6 +111,7 @@ bool KillPlayer(int32_t p) {
     if (w != 0) {
       PlayerRecord& winner = g.Players[w];
       WriteAtHead(winner, g.PlayerNames[w] + " won");
+      host::PlaySound("winner");
       pictures::SetTransparentColour(platform::MakeColour(0, 0, 0));
       pictures::ClearTransparentColour();
       DrawStatusPicture("winner");
@@ -126,6 +129,7 @@ bool KillPlayer(int32_t p) {
     }
   } else if (g.PlayersAlive <= 0) {
     WriteAtHead(player, "All players lost !!!");
+    host::PlaySound("all_lost");
     g.RoundOver = true;
     platform::Delay(kAllLostPauseMs);
   }

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/net_game.h"
+#include "host/sound.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
@@ -27,6 +28,7 @@ void ThrowAwayPolls() {
 void Pause() {
   GameState& g = Game();
   ThrowAwayPolls();
+  host::PlaySound("pause_on");
   g.LastKey = "WAITING FOR PAUSE!";
   do {
     g.LastKey = UpperCase(WaitKey());
@@ -36,6 +38,7 @@ void Pause() {
     g.LastKey = "ESCAPE";
     return;
   }
+  host::PlaySound("pause_off");
   ThrowAwayPolls();
   // Matches no key name, so the key that ended the pause turns nobody.
   g.LastKey = "DONE PAUSE";
@@ -58,10 +61,12 @@ void ApplyTurnKey(const std::string& key) {
   GameState& g = Game();
   // Every player is looked at, playing or not. A reversal is refused without
   // using up the player's turn for the tick.
+  bool any_turned = false;
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     PlayerRecord& player = g.Players[p];
     if (player.turned != 0 || player.dead != 0) continue;
     const std::string* keys = &g.PlayerKeys[kKeysPerPlayer * (p - 1) + 1];
+    const int32_t before = player.direction;
     player.turned = 1;
     if (key == keys[0] && player.direction != kDown) {
       player.direction = kUp;
@@ -74,7 +79,10 @@ void ApplyTurnKey(const std::string& key) {
     } else {
       player.turned = 0;
     }
+    if (player.turned != 0 && player.direction != before) any_turned = true;
   }
+  // Players turning by one shared key are heard as one turn.
+  if (any_turned) host::PlaySound("turn");
 }
 
 }  // namespace kelvo

@@ -13,6 +13,7 @@
 #include "game/play_input.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
+#include "host/sound.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
@@ -98,6 +99,7 @@ void StartRound() {
   platform::ClearWindow();
   ++g.RoundNumber;
   DrawArena();
+  host::PlaySound("round_start");
 
   // The start cell itself is never claimed: each trail begins next to it.
   if (!StepEveryone()) return;

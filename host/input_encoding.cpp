@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/messages.h"
+#include "host/sound.h"
 
 namespace host {
 namespace {
@@ -27,6 +28,8 @@ struct InputState {
   // a hide or deactivation that is not one would save a stale window picture.
   bool shown = true;
   bool active = true;
+  // The M of an Alt+M is down: its repeats and release are the mute key's too.
+  bool mute_key_held = false;
 };
 
 InputState& State() {
@@ -74,10 +77,27 @@ uint64_t MouseFlags(const InputEvent& e) {
   return flags;
 }
 
+// Alt+M (without Ctrl) mutes the sound or turns it on again. It belongs to
+// the host: neither its press, its repeats nor its release reach the program.
+bool TakeMuteKey(const InputEvent& e, uint32_t vk) {
+  InputState& s = State();
+  if (vk != 'M') return false;
+  if (e.kind == InputKind::kKeyDown) {
+    if (!s.mute_key_held && !(e.alt && !e.control)) return false;
+    if (!s.mute_key_held) ToggleSoundMute();
+    s.mute_key_held = true;
+    return true;
+  }
+  if (!s.mute_key_held) return false;
+  s.mute_key_held = false;
+  return true;
+}
+
 void EncodeKey(const InputEvent& e) {
   InputState& s = State();
   const uint32_t vk = VirtualKeyOf(e);
   if (vk == 0 || vk > 0xFF) return;
+  if (TakeMuteKey(e, vk)) return;
   // Alt and F10 open the system menu, and so does any key pressed while Alt
   // is held; Ctrl with Alt is the key for a layout's third letters, which type.
   const bool system_key = vk == kVkMenu || vk == kVkF10 || (e.alt && !e.control);

@@ -8,7 +8,8 @@
 
 namespace host {
 
-// Queues the messages of one input event for the displayed window.
+// Queues the messages of one input event for the displayed window. Alt+M is
+// the host's own key: it mutes or unmutes the sound and queues nothing.
 void EncodeInputEvent(const display::InputEvent& event);
 // Takes the display's pending input, waiting up to wait_ms for the first
 // event, and queues its messages. True when any event came.

@@ -6,6 +6,7 @@
 #include "host/code_page.h"
 #include "host/display.h"
 #include "host/messages.h"
+#include "host/sound.h"
 
 namespace host {
 namespace {
@@ -38,6 +39,7 @@ int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t
   }
   // What the program drew before asking must be visible behind the box.
   FlushDisplayedWindow();
+  PlaySound("box_open");
   const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style);
   // A box that cannot show (no display) still tells whoever started the program.
   if (answer == kAnswerNone) WriteToStandardError(caption, caption_utf8, text_utf8);

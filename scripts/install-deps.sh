@@ -12,6 +12,7 @@ play_packages=(
   ninja-build
   pkg-config
   libsdl2-dev
+  libsdl2-mixer-dev
   libx11-dev
   libfreetype-dev
   libfontconfig-dev

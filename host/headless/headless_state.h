@@ -60,6 +60,10 @@ struct HeadlessState {
   std::vector<host::Launch> launches;
   std::deque<host::FileChoice> chooser_answers;
   std::vector<std::string> chooser_titles;  // UTF-8
+  bool no_audio = false;
+  bool audio_open = false;
+  int32_t audio_volume = 100;
+  std::vector<PlayedSound> sounds;
 };
 
 HeadlessState& State();

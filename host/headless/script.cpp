@@ -10,6 +10,7 @@
 
 #include "host/headless/headless_state.h"
 #include "host/messages.h"
+#include "host/sound.h"
 #include "host/surface.h"
 
 namespace headless {
@@ -64,6 +65,7 @@ void Fail(const char* reason) {
 
 void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
   host::ResetWindowsAndQueue();
+  host::ResetSound();
   HeadlessState& s = State();
   s = HeadlessState{};
   s.screen_width = screen_width;
@@ -72,6 +74,10 @@ void Reset(int32_t screen_width, int32_t screen_height, uint32_t start_ms) {
 }
 
 void RemoveDisplay() { State().no_display = true; }
+
+void RemoveAudio() { State().no_audio = true; }
+
+const std::vector<PlayedSound>& PlayedSounds() { return State().sounds; }
 
 void FollowRealClock() {
   HeadlessState& s = State();

@@ -11,6 +11,12 @@
 
 namespace headless {
 
+struct PlayedSound {
+  std::string name;
+  uint32_t at = 0;       // the clock when it was asked for
+  int32_t volume = 0;    // 0..100, as the output was set then
+};
+
 struct ShownMessageBox {
   std::string caption;  // Windows-1253 bytes, as the program passed them
   std::string text;
@@ -87,6 +93,12 @@ void SetCapsLock(bool on);
 // Num Lock is on unless a test turns it off.
 void SetNumLock(bool on);
 size_t PendingInput();
+
+// From now on the audio output cannot be opened, as on a machine without
+// a sound device.
+void RemoveAudio();
+// Every effect played since the last Reset, in order.
+const std::vector<PlayedSound>& PlayedSounds();
 
 // What the program showed.
 const std::vector<ShownMessageBox>& MessageBoxes();

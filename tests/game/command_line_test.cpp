@@ -11,6 +11,7 @@
 #include "game/computer_player.h"
 #include "game/demo_mode.h"
 #include "game/language.h"
+#include "host/sound.h"
 
 namespace {
 
@@ -68,12 +69,64 @@ TEST(CommandLineTest, OptionsAreReadInEachSpelling) {
   }
 }
 
+TEST(CommandLineTest, SoundOptionsSetTheVolumeAndMute) {
+  const struct {
+    std::vector<const char*> args;
+    int32_t volume;
+    bool mute;
+  } cases[] = {
+      {{}, 70, false},
+      {{"--mute"}, 70, true},
+      {{"--volume", "0"}, 0, false},
+      {{"--volume=100"}, 100, false},
+      {{"--volume", "35", "--mute"}, 35, true},
+      {{"--volume", "007"}, 7, false},
+      {{"--volume", "20", "--volume", "90"}, 90, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "none" : c.args.front());
+    const kelvo::CommandLine line = Parse(c.args);
+    ASSERT_EQ(line.outcome, CommandLineOutcome::kPlay) << line.text;
+    EXPECT_EQ(line.settings.volume, c.volume);
+    EXPECT_EQ(line.settings.mute, c.mute);
+    kelvo::ApplyCommandLine(line.settings);
+    EXPECT_EQ(host::SoundVolume(), c.volume);
+    EXPECT_EQ(host::SoundMuted(), c.mute);
+  }
+  kelvo::ApplyCommandLine({});
+  EXPECT_EQ(host::SoundVolume(), 70);
+  EXPECT_FALSE(host::SoundMuted());
+}
+
+TEST(CommandLineTest, WrongSoundOptionsAreRefused) {
+  const struct {
+    std::vector<const char*> args;
+    std::string complaint;
+  } cases[] = {
+      {{"--volume", "101"}, "invalid volume '101' for --volume (a number from 0 to 100)"},
+      {{"--volume", "-5"}, "invalid volume '-5'"},
+      {{"--volume", "50%"}, "invalid volume '50%'"},
+      {{"--volume", "1000"}, "invalid volume '1000'"},
+      {{"--volume="}, "invalid volume ''"},
+      {{"--volume", " 5"}, "invalid volume ' 5'"},
+      {{"--volume"}, "option '--volume' needs a value"},
+      {{"--mute=yes"}, "option '--mute' takes no value"},
+      {{"--mute", "yes"}, "unexpected argument 'yes'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    const kelvo::CommandLine line = Parse(c.args);
+    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
+    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+  }
+}
+
 TEST(CommandLineTest, HelpGivesTheUsageUnderTheProgramsName) {
   for (const char* spelling : {"--help", "-h"}) {
     const kelvo::CommandLine line = Parse({"-c", "2", spelling});
     EXPECT_EQ(line.outcome, CommandLineOutcome::kHelp);
     EXPECT_EQ(line.text.rfind("Usage: kelvo [OPTION]...\n", 0), 0u) << line.text;
-    for (const char* option : {"--computer", "--level", "--demo", "--lang", "--help"}) {
+    for (const char* option : {"--computer", "--level", "--demo", "--lang", "--help", "--mute", "--volume"}) {
       EXPECT_NE(line.text.find(option), std::string::npos) << option;
     }
   }

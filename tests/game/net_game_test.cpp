@@ -14,6 +14,7 @@
 #include "game/lobby_screen.h"
 #include "game/lockstep.h"
 #include "game/net_messages.h"
+#include "host/messages.h"
 #include "host/network.h"
 #include "tests/game/net_roster.h"
 #include "tests/game/round_setup.h"
@@ -202,7 +203,7 @@ TEST_F(NetGameTest, RemotePressesAndEitherMachinesPauseCountInTheirTicks) {
   EXPECT_FALSE(Game().QuitRequested);
 
   // The host's own Pause key travels to the other machine for a later tick.
-  headless::PressKey(headless::Now() + 5, round_setup::kPause);
+  headless::PressKey(headless::Now() + 5, host::kVkPause);
   PlayThrough(45);
   ASSERT_EQ(Fakes().back().host_pauses.size(), 1u);
   EXPECT_GT(*Fakes().back().host_pauses.begin(), 40u);

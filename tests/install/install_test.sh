@@ -46,11 +46,11 @@ for f in bin/kelvo libexec/kelvo/kelvo; do
 done
 for f in share/kelvo/snake3.jpg share/kelvo/winner.aps share/kelvo/start0.aps \
   share/kelvo/Resources/skin1/Window/upleft.aps share/kelvo/Resources/Pointers/Arrow.cur \
-  share/applications/kelvo.desktop; do
+  share/kelvo/Sounds/death.wav share/kelvo/Sounds/turn.wav share/applications/kelvo.desktop; do
   [ -f "$tree/$f" ] || problem "$f is missing"
 done
-others=$(cd "$tree/share/kelvo" && find . ! -type d ! -name '*.aps' ! -name '*.jpg' ! -name '*.cur')
-[ -z "$others" ] || problem "share/kelvo holds more than pictures, skin and cursors: $others"
+others=$(cd "$tree/share/kelvo" && find . ! -type d ! -name '*.aps' ! -name '*.jpg' ! -name '*.cur' ! -name '*.wav')
+[ -z "$others" ] || problem "share/kelvo holds more than pictures, skin, cursors and sounds: $others"
 for size in 32 48 64 128 256; do
   icon="$tree/share/icons/hicolor/${size}x${size}/apps/kelvo.png"
   kind=$(file -b "$icon" 2>/dev/null)
@@ -106,7 +106,7 @@ chmod +x "$work/fakebin/zenity"
 expect_folder() {  # folder tree-data
   local folder=$1 data=$2 name
   [ -d "$folder" ] || { problem "$folder was not made"; return; }
-  for name in snake3.jpg winner.aps smdanger.aps smbdlost.aps start0.aps exit1.aps Resources; do
+  for name in snake3.jpg winner.aps smdanger.aps smbdlost.aps start0.aps exit1.aps Resources Sounds; do
     [ -L "$folder/$name" ] || { problem "$folder/$name is not a link"; continue; }
     [ "$(readlink "$folder/$name")" = "$data/$name" ] ||
       problem "$folder/$name points to $(readlink "$folder/$name"), not $data/$name"

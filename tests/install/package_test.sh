@@ -37,7 +37,7 @@ problem() { problems+="  $*"$'\n'; }
 [ "$(dpkg-deb -f "$deb" Package)" = kelvo ] || problem "the package is not named kelvo"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || problem "the package is not in the section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libsdl2-2.0-0 libenet7 libfreetype6 libfontconfig1 libjpeg62-turbo libpng16-16 libx11-6 fonts-liberation2; do
+for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libenet7 libfreetype6 libfontconfig1 libjpeg62-turbo libpng16-16 libx11-6 fonts-liberation2; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || problem "Depends lacks $package: $depends"
 done
 
@@ -46,7 +46,7 @@ for f in ./usr/games/kelvo ./usr/libexec/kelvo/kelvo ./usr/share/applications/ke
   ./usr/share/man/man6/kelvo.6.gz ./usr/share/doc/kelvo/copyright ./usr/share/doc/kelvo/changelog.gz \
   ./usr/share/icons/hicolor/256x256/apps/kelvo.png ./usr/share/icons/hicolor/48x48/apps/kelvo.png \
   ./usr/share/kelvo/snake3.jpg ./usr/share/kelvo/Resources/skin1/Window/upleft.aps \
-  ./usr/share/kelvo/Resources/Pointers/Arrow.cur; do
+  ./usr/share/kelvo/Resources/Pointers/Arrow.cur ./usr/share/kelvo/Sounds/death.wav; do
   grep -qxF "$f" <<<"$contents" || problem "$f is not in the package"
 done
 outside=$(grep -v '^\./usr/\|^\./$' <<<"$contents")

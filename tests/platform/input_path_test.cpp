@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/headless/script.h"
 #include "host/messages.h"
+#include "host/sound.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
@@ -60,6 +62,53 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
     headless::PressKeyWith(Soon(), c.key, c.modifiers);
     EXPECT_EQ(PolledNames(), c.names) << c.what;
   }
+}
+
+// Alt+M is the host's mute key: it toggles the sound and leaves no message
+// at all, where any other Alt key leaves its system-key messages.
+TEST_F(InputPathTest, AltMTogglesTheSoundAndNeverReachesTheProgram) {
+  struct Case {
+    const char* what;
+    uint32_t key;
+    headless::Modifiers modifiers;
+    bool toggles;
+    uint32_t first_message;  // kMsgNull for none
+  };
+  const Case cases[] = {
+      {"Alt+M", 'M', {.alt = true}, true, host::kMsgNull},
+      {"Alt+M again", 'M', {.alt = true}, true, host::kMsgNull},
+      {"Alt+N", 'N', {.alt = true}, false, host::kMsgSysKeyDown},
+      {"M", 'M', {}, false, host::kMsgKeyDown},
+      {"Ctrl+Alt+M (a layout's third letters)", 'M', {.control = true, .alt = true}, false, host::kMsgKeyDown},
+  };
+  for (const Case& c : cases) {
+    const bool muted = host::SoundMuted();
+    headless::PressKeyWith(Soon(), c.key, c.modifiers);
+    headless::AdvanceClock(2);
+    host::Message m;
+    const bool any = host::PeekMessage(m, host::kNoWindow, false);
+    EXPECT_EQ(any ? m.message : host::kMsgNull, c.first_message) << c.what;
+    EXPECT_EQ(host::SoundMuted(), muted != c.toggles) << c.what;
+    PolledNames();
+  }
+}
+
+// Alt held by the script, M pressed, Alt let go before M: the M's repeats
+// and its release belong to the mute key too, and one press toggles once.
+TEST_F(InputPathTest, TheMuteKeysRepeatsAndLateReleaseStayWithTheHost) {
+  headless::KeyDown(Soon(1), kAlt);
+  headless::KeyDown(Soon(2), 'M');
+  headless::RepeatKey(Soon(3), 'M');
+  headless::RepeatKey(Soon(4), 'M');
+  headless::KeyUp(Soon(5), kAlt);
+  headless::KeyUp(Soon(6), 'M');
+  headless::AdvanceClock(10);
+  std::vector<uint32_t> messages;
+  host::Message m;
+  while (host::PeekMessage(m, host::kNoWindow, true)) messages.push_back(m.message);
+  EXPECT_EQ(messages, (std::vector<uint32_t>{host::kMsgSysKeyDown, host::kMsgSysKeyUp}));  // Alt's own
+  EXPECT_TRUE(host::SoundMuted());
+  host::SetSoundMuted(false);
 }
 
 TEST_F(InputPathTest, AKeyPressedWhileTheScriptHoldsAltIsASystemKey) {

@@ -42,6 +42,9 @@ check_refused "invalid player '0'" -c 0
 check_refused "invalid level 'expert'" --level expert
 check_refused "needs a value" --computer
 check_refused "invalid language 'fr'" --lang fr --demo
+check_refused "invalid volume '101'" --volume 101
+check_refused "invalid volume 'loud'" --volume=loud
+check_refused "option '--mute' takes no value" --mute=1
 
 run --help
 [ "$status" -eq 0 ] || problems+="  kelvo --help: status $status, expected 0"$'\n'

@@ -8,12 +8,13 @@
 . "$(dirname "${BASH_SOURCE[0]}")/virtual_screen.sh"
 
 # Copies the game folder to $work/run (keeping a settings file already
-# there), starts the program in it and waits for its window.
+# there), starts the program in it with the arguments given and waits for its
+# window.
 start_game() {
   mkdir -p "$work/run"
   cp -r "$folder/." "$work/run/" || fail "cannot copy the game folder"
   rm -f "$work/run/kelvo"
-  (cd "$work/run" && exec "$kelvo") >"$work/kelvo.log" 2>&1 &
+  (cd "$work/run" && exec "$kelvo" "$@") >"$work/kelvo.log" 2>&1 &
   kelvo_pid=$!
   window=$(timeout "$wait_s" xdotool search --sync --name '^KelvoGame$' 2>/dev/null | head -n 1)
   if [ -z "$window" ]; then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "host/sound.h"
 #include "toolkit/objects/cursor_table.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/screen_coordinates.h"
@@ -125,6 +126,7 @@ void ActivateWindow(int32_t i) {
 void EnterButton(int32_t i) {
   const ObjectRecord& r = Object(i);
   ShowCursor("SELECT");
+  host::PlaySound("button_enter");
   if (r.value == "1") DrawStateLook(r, "2");
 }
 
@@ -158,6 +160,7 @@ void FocusClicked(int32_t i) {
 }
 
 void ClickButton(int32_t i) {
+  host::PlaySound("button_press");
   const ObjectRecord& r = Object(i);
   const std::string next = r.value == "1" ? "3" : r.value == "3" ? "1" : r.value;
   SetObjectValue(i, next);
@@ -167,6 +170,7 @@ void ClickButton(int32_t i) {
 
 // Shown pressed for 100 ms, then left in "4" until the program re-arms it.
 void ClickCaptionButton(int32_t i) {
+  host::PlaySound("button_press");
   const ObjectRecord& r = Object(i);
   std::string next = r.value == "1" ? "3" : r.value == "4" ? "3" : r.value == "3" ? "1" : r.value;
   SetObjectValue(i, next);

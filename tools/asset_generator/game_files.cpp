@@ -9,6 +9,9 @@
 #include "tools/asset_generator/cursors.h"
 #include "tools/asset_generator/pictures.h"
 #include "tools/asset_generator/skin_pieces.h"
+#include "tools/asset_generator/sounds.h"
+#include "tools/asset_generator/synth.h"
+#include "tools/asset_generator/wav_writer.h"
 
 namespace kelvo::assets {
 
@@ -42,7 +45,9 @@ bool WriteGameFiles(const std::string& folder, std::string& error) {
   const fs::path root(folder);
   const fs::path skin = root / kResourceFolder / kSkinName;
   const fs::path pointers = root / kResourceFolder / kPointersFolder;
-  if (!MakeFolder(root, error) || !MakeFolder(skin / kSkinWindowFolder, error) || !MakeFolder(pointers, error)) {
+  const fs::path sounds = root / kSoundFolder;
+  if (!MakeFolder(root, error) || !MakeFolder(skin / kSkinWindowFolder, error) || !MakeFolder(pointers, error) ||
+      !MakeFolder(sounds, error)) {
     return false;
   }
 
@@ -83,6 +88,14 @@ bool WriteGameFiles(const std::string& folder, std::string& error) {
   for (const CursorPicture& cursor : cursors) {
     const fs::path path = pointers / cursor.picture.name;
     if (!WriteCursorFile(path.string(), cursor)) {
+      error = "cannot write " + path.string();
+      return false;
+    }
+  }
+
+  for (const Sound& sound : MakeSounds()) {
+    const fs::path path = sounds / (sound.name + ".wav");
+    if (!WriteWavFile(path.string(), sound.samples, kSampleRate)) {
       error = "cannot write " + path.string();
       return false;
     }

@@ -1,5 +1,6 @@
 // kelvo_replay: plays the whole game on the headless backend from a replay
-// script, writing the script's screenshots and a log of the message boxes.
+// script, writing the script's screenshots and a log of the message boxes,
+// and on request a log of the sound effects and their mix as a WAV file.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <system_error>
 
 #include "game/kelvo_program.h"
+#include "tools/asset_generator/game_files.h"
+#include "tools/replay_runner/audio_render.h"
 #include "tools/replay_runner/replay_run.h"
 #include "tools/replay_runner/replay_script.h"
 
@@ -17,11 +20,13 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: kelvo_replay [--folder GAME_FOLDER] [--boxes LOG_FILE] SCRIPT\n"
+               "usage: kelvo_replay [--folder GAME_FOLDER] [--boxes LOG_FILE] [--sounds LOG_FILE]\n"
+               "                    [--audio WAV_FILE] SCRIPT\n"
                "  Runs the game in a temporary copy of GAME_FOLDER (default: the current\n"
                "  directory), so that folder's options.ini is never changed. Screenshot\n"
                "  paths are taken from the current directory; the boxes go to LOG_FILE,\n"
-               "  or to the standard output.\n");
+               "  or to the standard output. --sounds writes the effects played, one a line\n"
+               "  (time, name, volume); --audio mixes them into a WAV file from the start.\n");
   return 2;
 }
 
@@ -30,6 +35,8 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string folder = ".";
   std::string box_file;
+  std::string sound_file;
+  std::string audio_file;
   std::string script_file;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -37,6 +44,10 @@ int main(int argc, char** argv) {
       folder = argv[++i];
     } else if (arg == "--boxes" && i + 1 < argc) {
       box_file = argv[++i];
+    } else if (arg == "--sounds" && i + 1 < argc) {
+      sound_file = argv[++i];
+    } else if (arg == "--audio" && i + 1 < argc) {
+      audio_file = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && script_file.empty()) {
       script_file = arg;
     } else {
@@ -84,6 +95,17 @@ int main(int argc, char** argv) {
     std::ofstream out(fs::path(start) / box_file, std::ios::binary);
     out << log;
     if (!out) std::fprintf(stderr, "kelvo_replay: cannot write %s\n", box_file.c_str());
+  }
+  if (!sound_file.empty()) {
+    std::ofstream out(fs::path(start) / sound_file, std::ios::binary);
+    out << replay::SoundLog(outcome.sounds);
+    if (!out) std::fprintf(stderr, "kelvo_replay: cannot write %s\n", sound_file.c_str());
+  }
+  if (!audio_file.empty()) {
+    const std::string sounds = (fs::path(folder) / kelvo::assets::kSoundFolder).string();
+    if (!replay::RenderAudio(outcome.sounds, sounds, (fs::path(start) / audio_file).string(), error)) {
+      std::fprintf(stderr, "kelvo_replay: no audio: %s\n", error.c_str());
+    }
   }
   int status = outcome.exit_status;
   for (const auto& shot : outcome.shots) {

@@ -152,6 +152,8 @@ Outcome RunScript(const Script& script, Program program, const std::string& shot
   outcome.ended_at = headless::Now() - kStartMs;
   outcome.boxes = headless::MessageBoxes();
   for (auto& box : outcome.boxes) box.shown_at -= kStartMs;
+  outcome.sounds = headless::PlayedSounds();
+  for (auto& sound : outcome.sounds) sound.at -= kStartMs;
   outcome.shots = run.shots;
   outcome.ran_out = run.ran_out;
   return outcome;

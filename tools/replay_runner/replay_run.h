@@ -29,6 +29,8 @@ struct Outcome {
   int exit_status = 0;
   // Every box shown, its time counted from the program's start.
   std::vector<headless::ShownMessageBox> boxes;
+  // Every sound effect played, its time counted from the program's start.
+  std::vector<headless::PlayedSound> sounds;
   std::vector<ShotResult> shots;
   // Why the script could not go on (the program waited for input after the
   // last line, or asked a question with no answer left); empty when it could.

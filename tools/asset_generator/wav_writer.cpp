@@ -1,0 +1,51 @@
+#include "tools/asset_generator/wav_writer.h"
+
+#include <fstream>
+
+namespace kelvo::assets {
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+}  // namespace
+
+std::vector<uint8_t> WavBytes(const std::vector<int16_t>& samples, int32_t sample_rate) {
+  constexpr uint32_t kChannels = 1, kBytesPerSample = 2;
+  const uint32_t data_bytes = static_cast<uint32_t>(samples.size()) * kBytesPerSample;
+  std::vector<uint8_t> out;
+  out.reserve(kWavHeaderBytes + data_bytes);
+  PutTag(out, "RIFF");
+  Put32(out, kWavHeaderBytes - 8 + data_bytes);
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
+  Put32(out, 16);
+  Put16(out, 1);  // integer PCM
+  Put16(out, kChannels);
+  Put32(out, static_cast<uint32_t>(sample_rate));
+  Put32(out, static_cast<uint32_t>(sample_rate) * kChannels * kBytesPerSample);
+  Put16(out, kChannels * kBytesPerSample);
+  Put16(out, kBytesPerSample * 8);
+  PutTag(out, "data");
+  Put32(out, data_bytes);
+  for (const int16_t sample : samples) Put16(out, static_cast<uint16_t>(sample));
+  return out;
+}
+
+bool WriteWavFile(const std::string& path, const std::vector<int16_t>& samples, int32_t sample_rate) {
+  const std::vector<uint8_t> bytes = WavBytes(samples, sample_rate);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace kelvo::assets
