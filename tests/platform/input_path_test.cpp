@@ -96,11 +96,11 @@ TEST_F(InputPathTest, AltMTogglesTheSoundAndNeverReachesTheProgram) {
 // Alt held by the script, M pressed, Alt let go before M: the M's repeats
 // and its release belong to the mute key too, and one press toggles once.
 TEST_F(InputPathTest, TheMuteKeysRepeatsAndLateReleaseStayWithTheHost) {
-  headless::KeyDown(Soon(1), kAlt);
+  headless::KeyDown(Soon(1), host::kVkMenu);
   headless::KeyDown(Soon(2), 'M');
   headless::RepeatKey(Soon(3), 'M');
   headless::RepeatKey(Soon(4), 'M');
-  headless::KeyUp(Soon(5), kAlt);
+  headless::KeyUp(Soon(5), host::kVkMenu);
   headless::KeyUp(Soon(6), 'M');
   headless::AdvanceClock(10);
   std::vector<uint32_t> messages;
