@@ -4,6 +4,7 @@
 
 #include "game/demo_mode.h"
 #include "game/net_game.h"
+#include "game/pad_input.h"
 #include "host/sound.h"
 
 namespace kelvo {
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
     "                        screen: en for English, el for the game's own Greek\n"
     "      --mute            start with the sound off (Alt+M turns it on and off)\n"
     "      --volume N        the sound's volume, 0 to 100 (default 70)\n"
+    "      --pad N=P         game pad N (1 to 8, numbered as plugged in) steers\n"
+    "                        player P (1 to 4); may be given for several pads\n"
     "  -h, --help            show this help and end\n"
     "\n"
     "Names, colours, keys, the number of players and the speed come from\n"
@@ -74,6 +77,18 @@ bool ReadVolume(const std::string& word, int32_t& volume) {
   const int32_t number = std::stoi(word);
   if (number > 100) return false;
   volume = number;
+  return true;
+}
+
+// "2=3": pad 2 steers player 3; false with the complaint otherwise.
+bool ReadPadOption(const std::string& value, int32_t (&pad_player)[host::kMaxPads + 1], std::string& complaint) {
+  const bool well_formed = value.size() == 3 && value[1] == '=' && value[0] >= '1' &&
+                           value[0] <= '0' + host::kMaxPads && value[2] >= '1' && value[2] <= '0' + kMaxPlayers;
+  if (!well_formed) {
+    complaint = "invalid pad '" + value + "' for --pad (pad 1 to 8 = player 1 to 4, such as 2=1)";
+    return false;
+  }
+  pad_player[value[0] - '0'] = value[2] - '0';
   return true;
 }
 
@@ -173,6 +188,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
 
+    // A game pad's player for the run, given in the same word or as the next argument.
+    if (name == "--pad") {
+      if (!has_value) {
+        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--pad' needs a value");
+        value = argv[++i];
+      }
+      std::string complaint;
+      if (!ReadPadOption(value, result.settings.pad_player, complaint)) return Refuse(program, complaint);
+      continue;
+    }
+
     const bool computer = name == "-c" || name == "--computer";
     const bool level = name == "-l" || name == "--level";
     if (!computer && !level) {
@@ -225,6 +251,7 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
   SetLanguage(settings.language);
   host::SetSoundVolume(settings.volume);
   host::SetSoundMuted(settings.mute);
+  for (int32_t n = 1; n <= host::kMaxPads; ++n) GivePadToPlayer(n, settings.pad_player[n]);
 }
 
 }  // namespace kelvo

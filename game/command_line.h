@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/language.h"
 #include "game/net_options.h"
+#include "host/pads.h"
 #include "host/sound.h"
 
 namespace kelvo {
@@ -29,6 +30,9 @@ struct CommandLineSettings {
   // Sound: off from the start, and the volume 0..100.
   bool mute = false;
   int32_t volume = host::kDefaultSoundVolume;
+  // pad_player[n]: the player pad n steers for the run, 0 for the usual
+  // order; entry 0 is never used.
+  int32_t pad_player[host::kMaxPads + 1] = {};
 };
 
 struct CommandLine {
@@ -41,10 +45,10 @@ struct CommandLine {
 // Reads argv[1..argc-1]; argv[0] names the program in the messages.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Hands the settings to the computer players, the demo and the texts: the
-// demo steers every player; otherwise the players named are steered at the
-// level given. In a network game the players named are this machine's, and
-// they go to the network game instead. Sets the sound's volume and mute.
+// Hands the settings to the computer players, the demo, the texts and the
+// pads: the demo steers every player; otherwise the players named are steered
+// at the level given. In a network game the players named are this machine's,
+// and they go to the network game instead. Sets the sound's volume and mute.
 void ApplyCommandLine(const CommandLineSettings& settings);
 
 }  // namespace kelvo

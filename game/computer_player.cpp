@@ -178,12 +178,6 @@ int32_t Reverse(int32_t direction) {
   }
 }
 
-// The key that turns player p towards `direction`: Up, Down, Right, Left.
-const std::string& KeyFor(int32_t p, int32_t direction) {
-  const int32_t slot = direction == kUp ? 0 : direction == kDown ? 1 : direction == kRight ? 2 : 3;
-  return Game().PlayerKeys[kKeysPerPlayer * (p - 1) + 1 + slot];
-}
-
 bool ValidDirection(int32_t d) { return d == kUp || d == kDown || d == kLeft || d == kRight; }
 
 }  // namespace
@@ -292,9 +286,7 @@ void SteerComputerPlayers() {
     copied = true;
     const int32_t direction = Decide(p);
     if (direction == Game().Players[p].direction) continue;
-    const std::string& key = KeyFor(p, direction);
-    // An empty key name stands for no key at all: nothing to press.
-    if (!key.empty()) ApplyTurnKey(key);
+    PressPlayerKey(p, direction);
   }
 }
 

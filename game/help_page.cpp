@@ -38,6 +38,7 @@ constexpr HelpRow kCommandLineRows[] = {
     {"--level easy|normal|hard", "how well the computer steers them"},
     {"--demo", "the computer steers everyone; any key or click ends it"},
     {"--lang en", "the commentary and the options screen in English"},
+    {"--pad 1=2", "game pad 1 steers player 2 for the run"},
     {"--help", "every option, on the terminal"},
 };
 

@@ -7,6 +7,7 @@
 #include "game/help_page.h"
 #include "game/options_file.h"
 #include "game/options_screen.h"
+#include "game/pad_input.h"
 #include "toolkit/objects/object_table.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
@@ -88,6 +89,7 @@ void RunMainMenu() {
   platform::ForgetLastKey();
 
   for (;;) {
+    OfferPadNavigation();
     // Closed from outside: as if exit had been chosen.
     if (!objects::WidgetStep()) {
       g.QuitRequested = true;

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "game/language.h"
 #include "game/options_file.h"
+#include "game/pad_input.h"
 #include "host/file_paths.h"
 #include "host/file_replace.h"
 #include "host/file_system.h"
@@ -212,6 +213,8 @@ void RunOptionsScreen() {
 
   for (;;) {
     objects::DrawAllObjects();
+    OfferPadNavigation();
+    ShowPadFocus();
     // Closed from outside: left as by the leave button, nothing saved or asked.
     if (!objects::WidgetStep()) break;
     if (objects::ObjectValue("DeleteOptions") == "4") {

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/net_game.h"
+#include "game/pad_input.h"
 #include "host/sound.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
@@ -40,6 +41,7 @@ void Pause() {
   }
   host::PlaySound("pause_off");
   ThrowAwayPolls();
+  ForgetPadTurns();
   // Matches no key name, so the key that ended the pause turns nobody.
   g.LastKey = "DONE PAUSE";
 }
@@ -55,6 +57,7 @@ void ReadPlayInput() {
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);
+  ApplyPadTurns();
 }
 
 void ApplyTurnKey(const std::string& key) {
@@ -83,6 +86,13 @@ void ApplyTurnKey(const std::string& key) {
   }
   // Players turning by one shared key are heard as one turn.
   if (any_turned) host::PlaySound("turn");
+}
+
+void PressPlayerKey(int32_t p, int32_t direction) {
+  if (p < 1 || p > kMaxPlayers) return;
+  const int32_t slot = direction == kUp ? 0 : direction == kDown ? 1 : direction == kRight ? 2 : 3;
+  const std::string& key = Game().PlayerKeys[kKeysPerPlayer * (p - 1) + 1 + slot];
+  if (!key.empty()) ApplyTurnKey(key);
 }
 
 }  // namespace kelvo

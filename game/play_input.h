@@ -1,5 +1,6 @@
 #pragma once
 // The keys read during a tick's input window: Escape, Pause and the players' turns.
+#include <cstdint>
 #include <string>
 
 namespace kelvo {
@@ -13,5 +14,10 @@ void ReadPlayInput();
 // turns, unless the turn would reverse it. The computer players press their
 // keys through here.
 void ApplyTurnKey(const std::string& key);
+
+// Presses player p's own key for the direction (kUp, kDown, kRight, kLeft)
+// through ApplyTurnKey; an empty key name stands for no key, and nothing is
+// pressed. The computer players and the pads press keys this way.
+void PressPlayerKey(int32_t p, int32_t direction);
 
 }  // namespace kelvo

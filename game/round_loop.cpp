@@ -10,6 +10,7 @@
 #include "game/movement.h"
 #include "game/net_game.h"
 #include "game/options_file.h"
+#include "game/pad_input.h"
 #include "game/play_input.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
@@ -96,6 +97,7 @@ void StartRound() {
   if (netplay::NetworkGame()) netplay::PrepareNetworkRound();
 
   ClearArena(0);
+  StartPadSteering();
   platform::ClearWindow();
   ++g.RoundNumber;
   DrawArena();

@@ -24,7 +24,16 @@ enum class InputKind : uint8_t {
   kFocus,         // the window gained (on) or lost the keyboard focus
   kShown,         // the window was shown (on) or hidden
   kCloseRequest,  // closed from outside: the window manager, a signal, the session ending
+  kPadPlugged,     // a game pad came (also those present at the start)
+  kPadUnplugged,
+  kPadButtonDown,
+  kPadButtonUp,
+  kPadStick,       // the left stick's position changed
 };
+
+// The pad buttons the program uses, by their place on the usual pad layout;
+// the backend's mapping decides which physical button is which.
+enum class PadButton : int32_t { kOther, kA, kB, kBack, kStart, kUp, kDown, kLeft, kRight };
 
 // One thing the user did, in the display's own terms.
 struct InputEvent {
@@ -49,6 +58,11 @@ struct InputEvent {
   uint32_t buttons_held = 0;
   // Focus and shown events.
   bool on = false;
+  // Pad events: the backend's number for the pad, unique while it is
+  // plugged in; the button; for the stick, its position in x (left -32768 to
+  // right 32767) and y (up -32768 to down 32767).
+  int32_t pad = 0;
+  PadButton pad_button = PadButton::kOther;
 };
 
 // Opens the one window of the program at the screen origin, without border.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/messages.h"
+#include "host/pad_events.h"
 #include "host/sound.h"
 
 namespace host {
@@ -165,6 +166,15 @@ void EncodeInputEvent(const InputEvent& e) {
     case InputKind::kFocus: EncodeStateChange(kMsgActivate, s.active, e.on); break;
     case InputKind::kShown: EncodeStateChange(kMsgShowWindow, s.shown, e.on); break;
     case InputKind::kCloseRequest: PostInputMessage(kMsgClose, 0, 0); break;
+    case InputKind::kPadPlugged:
+    case InputKind::kPadUnplugged:
+    case InputKind::kPadButtonDown:
+    case InputKind::kPadButtonUp:
+    case InputKind::kPadStick: {
+      const PadKeys keys = TakePadEvent(e);
+      for (int32_t i = 0; i < keys.count; ++i) EncodeKey(keys.keys[i]);
+      break;
+    }
   }
 }
 
@@ -192,7 +202,10 @@ void QueuePointerPosition() {
   PostInputMessage(kMsgMouseMove, 0, PointParam(x, y));
 }
 
-void ResetInputState() { State() = InputState{}; }
+void ResetInputState() {
+  State() = InputState{};
+  ResetPads();
+}
 
 int16_t AsyncKeyState(uint32_t virtual_key) {
   InputState& s = State();

@@ -24,7 +24,7 @@ void StartWindowInput();
 // to a window that appears under the pointer: a program that waits for a
 // message right after showing its window is not left waiting.
 void QueuePointerPosition();
-// Forgets which keys are down, too: for test backends that start afresh.
+// Forgets which keys are down and the pads, too: for test backends that start afresh.
 void ResetInputState();
 
 }  // namespace host

@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "host/box_keys.h"
 #include "host/display.h"
+#include "host/input_encoding.h"
+#include "host/pad_events.h"
 #include "host/headless/headless_state.h"
 
 namespace host::display {
@@ -121,6 +124,22 @@ void Deliver(const headless::ScriptedEvent& e) {
     case EventKind::kClose:
       event.kind = InputKind::kCloseRequest;
       break;
+    case EventKind::kPadPlug:
+    case EventKind::kPadUnplug:
+      event.kind = e.kind == EventKind::kPadPlug ? InputKind::kPadPlugged : InputKind::kPadUnplugged;
+      event.pad = e.a;
+      break;
+    case EventKind::kPadButton:
+      event.kind = e.c != 0 ? InputKind::kPadButtonDown : InputKind::kPadButtonUp;
+      event.pad = e.a;
+      event.pad_button = static_cast<PadButton>(e.b);
+      break;
+    case EventKind::kPadStick:
+      event.kind = InputKind::kPadStick;
+      event.pad = e.a;
+      event.x = e.b;
+      event.y = e.c;
+      break;
   }
   s.pending.push_back(event);
 }
@@ -143,6 +162,28 @@ bool TakePending(InputEvent& event) {
   event = s.pending.front();
   s.pending.pop_front();
   return true;
+}
+
+// A box answered by the keys and pad buttons the script holds: each event is
+// waited for on the clock; plugging and unplugging still reach the pads.
+int32_t AnswerFromInput(uint32_t style) {
+  host::BoxFocus box = host::StartBoxFocus(style);
+  InputEvent event;
+  while (NextInputEvent(event, kWaitForever)) {
+    uint32_t key = 0;
+    bool shift = false;
+    if (event.kind == InputKind::kKeyDown) {
+      key = host::VirtualKeyOf(event);
+      shift = event.shift;
+    } else if (event.kind == InputKind::kPadPlugged || event.kind == InputKind::kPadUnplugged) {
+      host::TakePadEvent(event);
+    } else {
+      key = host::PadKeyInBox(event);
+    }
+    const int32_t answer = key != 0 ? host::BoxKey(box, key, shift) : 0;
+    if (answer != 0) return answer;
+  }
+  return 0;
 }
 
 int32_t DefaultAnswer(uint32_t style) {
@@ -260,22 +301,25 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
                        const std::string&, uint32_t style) {
   auto& s = State();
   if (s.no_display) return 0;
+  const auto shown_at = static_cast<uint32_t>(s.now);
   int32_t answer = 0;
   // A box that only informs leaves an answer it does not offer to the
-  // question it was queued for.
+  // question it was queued for; an answer by input fits every box.
   const bool informs = DefaultAnswer(style) != 0;
-  if (!s.answers.empty() && (!informs || Offers(style, s.answers.front()))) {
+  if (!s.answers.empty() && (!informs || Offers(style, s.answers.front()) ||
+                             s.answers.front() == headless::kAnswerFromInput)) {
     answer = s.answers.front();
     s.answers.pop_front();
+    if (answer == headless::kAnswerFromInput) answer = AnswerFromInput(style);
   } else {
     answer = DefaultAnswer(style);
     if (answer == 0) {
-      s.boxes.push_back({caption, text, style, 0, static_cast<uint32_t>(s.now)});
+      s.boxes.push_back({caption, text, style, 0, shown_at});
       headless::Fail("a message box asks a question but the test queued no answer");
       return 0;
     }
   }
-  s.boxes.push_back({caption, text, style, answer, static_cast<uint32_t>(s.now)});
+  s.boxes.push_back({caption, text, style, answer, shown_at});
   return answer;
 }
 

@@ -12,7 +12,10 @@
 
 namespace headless {
 
-enum class EventKind { kKeyDown, kKeyUp, kMouseMove, kMouseButton, kActivate, kShow, kClose, kCapsLock };
+enum class EventKind {
+  kKeyDown, kKeyUp, kMouseMove, kMouseButton, kActivate, kShow, kClose, kCapsLock,
+  kPadPlug, kPadUnplug, kPadButton, kPadStick,
+};
 
 // Bits of ScriptedEvent::c for keys and buttons.
 constexpr int32_t kWithShift = 1, kWithControl = 2, kWithAlt = 4, kRepeated = 8;
@@ -22,7 +25,7 @@ struct ScriptedEvent {
   uint64_t order = 0;
   EventKind kind = EventKind::kKeyDown;
   int32_t a = 0, b = 0;
-  int32_t c = 0;  // kWith* and kRepeated bits
+  int32_t c = 0;  // kWith* and kRepeated bits; pad events: a pad, b button or x, c down or y
 };
 
 struct HeadlessState {

@@ -155,6 +155,20 @@ void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button, Modifiers modif
   MouseButton(at_ms, button, false, modifiers);
 }
 
+void PlugPad(uint32_t at_ms, int32_t pad) { Add(at_ms, EventKind::kPadPlug, pad); }
+void UnplugPad(uint32_t at_ms, int32_t pad) { Add(at_ms, EventKind::kPadUnplug, pad); }
+void PadButtonDown(uint32_t at_ms, int32_t pad, host::display::PadButton button) {
+  Add(at_ms, EventKind::kPadButton, pad, static_cast<int32_t>(button), 1);
+}
+void PadButtonUp(uint32_t at_ms, int32_t pad, host::display::PadButton button) {
+  Add(at_ms, EventKind::kPadButton, pad, static_cast<int32_t>(button), 0);
+}
+void PressPadButton(uint32_t at_ms, int32_t pad, host::display::PadButton button) {
+  PadButtonDown(at_ms, pad, button);
+  PadButtonUp(at_ms, pad, button);
+}
+void MovePadStick(uint32_t at_ms, int32_t pad, int32_t x, int32_t y) { Add(at_ms, EventKind::kPadStick, pad, x, y); }
+
 void SetActive(uint32_t at_ms, bool active) { Add(at_ms, EventKind::kActivate, active ? 1 : 0); }
 void SetShown(uint32_t at_ms, bool shown) { Add(at_ms, EventKind::kShow, shown ? 1 : 0); }
 void CloseFromOutside(uint32_t at_ms) { Add(at_ms, EventKind::kClose); }

@@ -78,6 +78,16 @@ void MoveMouse(uint32_t at_ms, int32_t x, int32_t y);
 // button: 1 left, 2 middle, 3 right.
 void MouseButton(uint32_t at_ms, int32_t button, bool down, Modifiers modifiers = {});
 void Click(uint32_t at_ms, int32_t x, int32_t y, int32_t button = 1, Modifiers modifiers = {});
+// Game pads, named by the backend's number for them (any number, unique
+// while plugged in); the host numbers pads 1, 2, ... as they are plugged in.
+// A button press is a button-down and a button-up. The stick's position runs
+// from -32768 to 32767, left and up negative.
+void PlugPad(uint32_t at_ms, int32_t pad);
+void UnplugPad(uint32_t at_ms, int32_t pad);
+void PressPadButton(uint32_t at_ms, int32_t pad, host::display::PadButton button);
+void PadButtonDown(uint32_t at_ms, int32_t pad, host::display::PadButton button);
+void PadButtonUp(uint32_t at_ms, int32_t pad, host::display::PadButton button);
+void MovePadStick(uint32_t at_ms, int32_t pad, int32_t x, int32_t y);
 // Focus: false deactivates the window, true activates it.
 void SetActive(uint32_t at_ms, bool active);
 // The window is hidden (false) or shown again (true) by the window system.
@@ -88,6 +98,12 @@ void CloseFromOutside(uint32_t at_ms);
 // gets OK (1) for OK boxes and otherwise fails the test. An OK box leaves a
 // queued answer other than OK for the next box that offers it.
 void AnswerMessageBox(int32_t answer);
+// The answer that lets the box be answered from the scripted input instead,
+// as a box on a screen is: keys and pad buttons coming while it shows (the
+// clock runs on to each) move between its buttons and press one; other
+// input is held back and dropped. Far from any answer number, which tests
+// also queue out of range.
+constexpr int32_t kAnswerFromInput = INT32_MIN;
 void SetKeyboardLayout(const std::string& eight_hex_digits);
 void SetCapsLock(bool on);
 // Num Lock is on unless a test turns it off.

@@ -35,4 +35,13 @@ uint32_t VirtualKey(SDL_Scancode scancode);
 // not input (those the backend handles itself, such as exposures).
 bool TranslateEvent(const SDL_Event& sdl_event, display::InputEvent& event);
 
+// Opens SDL's game controller subsystem once, after the video; pads are then
+// reported as SDL finds them. Without it the program plays on without pads.
+void InitPads();
+// The pad event that an SDL controller event stands for; false for other events.
+bool TranslatePadEvent(const SDL_Event& sdl_event, display::InputEvent& event);
+// For the real-window tests only: with KELVO_TEST_PAD naming a FIFO, plugs in
+// one virtual pad whose buttons and stick follow the lines written to it.
+void AttachTestPad();
+
 }  // namespace host::sdl

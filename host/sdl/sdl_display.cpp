@@ -145,6 +145,7 @@ bool InitVideo() {
   InstallX11ErrorHandlers();
   std::atexit(SDL_Quit);
   State().video_ready = true;
+  InitPads();
   return true;
 }
 

@@ -87,6 +87,12 @@ bool TranslateEvent(const SDL_Event& sdl_event, InputEvent& event) {
     // Only a request from outside the program (a signal, the session ending)
     // makes SDL quit here: closing the last window does not.
     case SDL_QUIT: event.kind = InputKind::kCloseRequest; return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYDEVICEADDED: return TranslatePadEvent(sdl_event, event);
     default: return false;
   }
 }

@@ -1,31 +1,11 @@
 // Modal message boxes with the original system's buttons, icons and answers.
-#include <iterator>
-
+#include "host/box_keys.h"
 #include "host/display.h"
 #include "host/message_box.h"
 #include "host/sdl/sdl_backend.h"
 
 namespace host::display {
 namespace {
-
-constexpr int32_t kMaxButtons = 3;
-
-struct ButtonSet {
-  int32_t count;
-  int32_t answers[kMaxButtons];
-  const char* labels[kMaxButtons];
-  int32_t escape_answer;  // kAnswerNone when Escape and closing cannot answer the box
-};
-
-// Indexed by the low 4 bits of the style.
-constexpr ButtonSet kButtonSets[] = {
-    {1, {kAnswerOk}, {"OK"}, kAnswerOk},
-    {2, {kAnswerOk, kAnswerCancel}, {"OK", "Cancel"}, kAnswerCancel},
-    {3, {kAnswerAbort, kAnswerRetry, kAnswerIgnore}, {"Abort", "Retry", "Ignore"}, kAnswerNone},
-    {3, {kAnswerYes, kAnswerNo, kAnswerCancel}, {"Yes", "No", "Cancel"}, kAnswerCancel},
-    {2, {kAnswerYes, kAnswerNo}, {"Yes", "No"}, kAnswerNone},
-    {2, {kAnswerRetry, kAnswerCancel}, {"Retry", "Cancel"}, kAnswerCancel},
-};
 
 uint32_t IconFlags(uint32_t style) {
   switch (style & 0xF0u) {
@@ -44,13 +24,11 @@ int32_t ShowMessageBox(const std::string&, const std::string&, const std::string
   if (!sdl::InitVideo()) return kAnswerNone;
   // A box is a wait: what was drawn before it is on the screen behind it.
   sdl::FlushPresent();
-  const uint32_t kind = style & 0x0Fu;
-  // Unknown button codes get the plain OK box.
-  const ButtonSet& set = kButtonSets[kind < std::size(kButtonSets) ? kind : 0];
-  int32_t default_index = static_cast<int32_t>((style >> 8) & 0x0Fu);
-  if (default_index >= set.count) default_index = 0;
+  const BoxFocus focus = StartBoxFocus(style);
+  const BoxButtons& set = focus.buttons;
+  const int32_t default_index = focus.default_index;
 
-  SDL_MessageBoxButtonData buttons[kMaxButtons] = {};
+  SDL_MessageBoxButtonData buttons[kMaxBoxButtons] = {};
   for (int32_t i = 0; i < set.count; ++i) {
     buttons[i].buttonid = set.answers[i];
     buttons[i].text = set.labels[i];

@@ -126,7 +126,7 @@ TEST(CommandLineTest, HelpGivesTheUsageUnderTheProgramsName) {
     const kelvo::CommandLine line = Parse({"-c", "2", spelling});
     EXPECT_EQ(line.outcome, CommandLineOutcome::kHelp);
     EXPECT_EQ(line.text.rfind("Usage: kelvo [OPTION]...\n", 0), 0u) << line.text;
-    for (const char* option : {"--computer", "--level", "--demo", "--lang", "--help", "--mute", "--volume"}) {
+    for (const char* option : {"--computer", "--level", "--demo", "--lang", "--help", "--mute", "--volume", "--pad"}) {
       EXPECT_NE(line.text.find(option), std::string::npos) << option;
     }
   }
@@ -160,6 +160,15 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
       {{"--lang", "fr"}, "invalid language 'fr'"},
       {{"--lang=EN"}, "invalid language 'EN'"},
       {{"--lang="}, "invalid language ''"},
+      {{"--pad"}, "option '--pad' needs a value"},
+      {{"--pad", "9=1"}, "invalid pad '9=1'"},
+      {{"--pad", "0=1"}, "invalid pad '0=1'"},
+      {{"--pad", "1=5"}, "invalid pad '1=5'"},
+      {{"--pad", "1=0"}, "invalid pad '1=0'"},
+      {{"--pad", "1"}, "invalid pad '1'"},
+      {{"--pad", "1:2"}, "invalid pad '1:2'"},
+      {{"--pad=12=1"}, "invalid pad '12=1'"},
+      {{"--pad", "1=2,2=1"}, "invalid pad '1=2,2=1'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);
@@ -168,6 +177,14 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
     EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
     EXPECT_NE(line.text.find("\nTry 'kelvo --help' for more information.\n"), std::string::npos) << line.text;
   }
+}
+
+TEST(CommandLineTest, EachPadOptionGivesOnePadItsPlayerAndTheLastWordCounts) {
+  const kelvo::CommandLine line = Parse({"--pad", "1=3", "--pad=8=1", "-c", "2", "--pad", "1=4"});
+  ASSERT_EQ(line.outcome, CommandLineOutcome::kPlay) << line.text;
+  const int32_t expected[host::kMaxPads + 1] = {0, 4, 0, 0, 0, 0, 0, 0, 1};
+  for (int32_t n = 0; n <= host::kMaxPads; ++n) EXPECT_EQ(line.settings.pad_player[n], expected[n]) << n;
+  EXPECT_EQ(Steered(line.settings), "2");
 }
 
 TEST(CommandLineTest, TheDemoSteersEveryPlayerAndOtherwiseOnlyThoseNamed) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/script.h"
 #include "host/message_box.h"
 #include "tests/support/scratch_folder.h"
 #include "toolkit/platform/colour.h"
@@ -97,6 +98,47 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(script.steps[0].file, "first#1.png");
 }
 
+TEST(ReplayScriptTest, ReadsPadLines) {
+  using host::display::PadButton;
+  const replay::Script script = Parse(
+      "answer pad\n"
+      "answer PAD\n"
+      "100 pad 1 plug\n"
+      "+10 pad 2 PRESS a\n"
+      "+10 pad 2 down Up\n"
+      "+10 pad 2 up up\n"
+      "+10 pad 1000 stick -32768 32767\n"
+      "+10 pad 1 unplug\n"
+      "+10 pad 1 press back\n"
+      "+10 pad 1 press start\n"
+      "+10 pad 1 press b\n"
+      "+10 pad 1 press left\n"
+      "+10 pad 1 press right\n"
+      "+10 pad 1 press down\n");
+  EXPECT_EQ(script.answers, (std::vector<int32_t>{headless::kAnswerFromInput, headless::kAnswerFromInput}));
+  using K = replay::StepKind;
+  const struct {
+    K kind;
+    int32_t pad;
+    PadButton button;
+  } expected[] = {{K::kPadPlug, 1, PadButton::kOther},   {K::kPadPress, 2, PadButton::kA},
+                  {K::kPadDown, 2, PadButton::kUp},       {K::kPadUp, 2, PadButton::kUp},
+                  {K::kPadStick, 1000, PadButton::kOther}, {K::kPadUnplug, 1, PadButton::kOther},
+                  {K::kPadPress, 1, PadButton::kBack},    {K::kPadPress, 1, PadButton::kStart},
+                  {K::kPadPress, 1, PadButton::kB},       {K::kPadPress, 1, PadButton::kLeft},
+                  {K::kPadPress, 1, PadButton::kRight},   {K::kPadPress, 1, PadButton::kDown}};
+  ASSERT_EQ(script.steps.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(script.steps[i].at, 100 + 10 * i);
+    EXPECT_EQ(script.steps[i].kind, expected[i].kind);
+    EXPECT_EQ(script.steps[i].pad, expected[i].pad);
+    EXPECT_EQ(script.steps[i].pad_button, expected[i].button);
+  }
+  EXPECT_EQ(script.steps[4].x, -32768);
+  EXPECT_EQ(script.steps[4].y, 32767);
+}
+
 TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
   const struct {
     std::string text;
@@ -122,6 +164,16 @@ TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
       {"screen 100 100\n", "line 1: screen takes"},
       {"layout 409\n", "line 1: layout takes eight hex digits"},
       {"answer perhaps\n", "line 1: answer takes"},
+      {"10 pad\n", "line 1: pad needs the pad's number"},
+      {"10 pad 0 plug\n", "line 1: pad needs the pad's number"},
+      {"10 pad x plug\n", "line 1: pad needs the pad's number"},
+      {"10 pad 1 plug in\n", "line 1: pad N plug and pad N unplug take nothing more"},
+      {"10 pad 1 press x\n", "line 1: pad N takes plug"},
+      {"10 pad 1 press\n", "line 1: pad N takes plug"},
+      {"10 pad 1 press a b\n", "line 1: pad N takes plug"},
+      {"10 pad 1 hold a\n", "line 1: pad N takes plug"},
+      {"10 pad 1 stick 5\n", "line 1: pad N stick takes x and y"},
+      {"10 pad 1 stick 0 40000\n", "line 1: pad N stick takes x and y"},
       {"hello\n", "line 1: a line starts with"},
   };
   for (const auto& c : cases) {
@@ -233,6 +285,28 @@ TEST_F(ReplayRunTest, TheBoxLogHasEveryBoxWithItsTimeAnswerAndUtf8Texts) {
   EXPECT_EQ(replay::BoxLog(outcome.boxes),
             "1100\t36\t7\t\xce\x95\xcf\x81\xcf\x8e\xcf\x84\xce\xb7\xcf\x83\xce\xb7\tQuit?\\nReally?\n"
             "1200\t36\t6\t\xce\x95\xcf\x81\xcf\x8e\xcf\x84\xce\xb7\xcf\x83\xce\xb7\tQuit?\\nReally?\n");
+}
+
+// The box holds the key A back; Space presses the focused Yes.
+TEST_F(ReplayRunTest, ABoxAnsweredFromAPadTakesItsButtonsAndHoldsOtherInputBack) {
+  const replay::Outcome outcome = RunText(
+      "answer pad\n"
+      "answer pad\n"
+      "1000 pad 4 plug\n"
+      "1100 key Q\n"
+      "1150 key A\n"
+      "1200 pad 4 press right    # to No\n"
+      "1300 pad 4 press a\n"
+      "1400 key Q\n"
+      "1500 pad 4 press right\n"
+      "1550 pad 4 press left     # back to Yes\n"
+      "1600 key space\n");
+  EXPECT_EQ(outcome.exit_status, 5);
+  EXPECT_EQ(outcome.ended_at, 1600u);
+  ASSERT_EQ(outcome.boxes.size(), 2u);
+  EXPECT_EQ(outcome.boxes[0].answer, host::kAnswerNo);
+  EXPECT_EQ(outcome.boxes[0].shown_at, 1100u);
+  EXPECT_EQ(outcome.boxes[1].answer, host::kAnswerYes);
 }
 
 TEST_F(ReplayRunTest, ScriptEndsAreReportedAndTheProgramEndsAsAfterAClose) {

@@ -106,6 +106,12 @@ void QueueInput(const Script& script) {
         break;
       case StepKind::kShot:
         break;
+      case StepKind::kPadPlug: headless::PlugPad(at, step.pad); break;
+      case StepKind::kPadUnplug: headless::UnplugPad(at, step.pad); break;
+      case StepKind::kPadPress: headless::PressPadButton(at, step.pad, step.pad_button); break;
+      case StepKind::kPadDown: headless::PadButtonDown(at, step.pad, step.pad_button); break;
+      case StepKind::kPadUp: headless::PadButtonUp(at, step.pad, step.pad_button); break;
+      case StepKind::kPadStick: headless::MovePadStick(at, step.pad, step.x, step.y); break;
     }
   }
   for (int32_t answer : script.answers) headless::AnswerMessageBox(answer);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/headless/script.h"
+
 namespace replay {
 namespace {
 
@@ -62,6 +64,10 @@ bool ParseButton(const std::string& word, int32_t& button) {
 
 bool ParseAnswer(const std::string& word, int32_t& answer) {
   const std::string w = Upper(word);
+  if (w == "PAD") {
+    answer = headless::kAnswerFromInput;
+    return true;
+  }
   static const struct {
     const char* name;
     int32_t value;
@@ -98,6 +104,49 @@ bool KeyOfCharacter(char c, uint32_t& key) {
 }
 
 // Reads one line that starts with a time; false with a reason on a fault.
+// "pad N plug", "pad N unplug", "pad N press|down|up BUTTON", "pad N stick X Y".
+bool ParsePadLine(std::string rest, Step& step, std::string& why) {
+  using host::display::PadButton;
+  int64_t pad = 0;
+  if (!ParseNumber(TakeWord(rest), pad) || pad < 1 || pad > 1000) {
+    why = "pad needs the pad's number (1 to 1000)";
+    return false;
+  }
+  step.pad = static_cast<int32_t>(pad);
+  const std::string action = Upper(TakeWord(rest));
+  if (action == "PLUG" || action == "UNPLUG") {
+    step.kind = action == "PLUG" ? StepKind::kPadPlug : StepKind::kPadUnplug;
+    if (!rest.empty()) why = "pad N plug and pad N unplug take nothing more";
+    return rest.empty();
+  }
+  if (action == "STICK") {
+    step.kind = StepKind::kPadStick;
+    int64_t x = 0, y = 0;
+    const bool ok = ParseNumber(TakeWord(rest), x) && ParseNumber(TakeWord(rest), y) && rest.empty() &&
+                    x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
+    if (!ok) why = "pad N stick takes x and y from -32768 to 32767";
+    step.x = static_cast<int32_t>(x);
+    step.y = static_cast<int32_t>(y);
+    return ok;
+  }
+  static const struct {
+    const char* name;
+    PadButton button;
+  } kButtons[] = {{"A", PadButton::kA},       {"B", PadButton::kB},       {"BACK", PadButton::kBack},
+                  {"START", PadButton::kStart}, {"UP", PadButton::kUp},     {"DOWN", PadButton::kDown},
+                  {"LEFT", PadButton::kLeft},   {"RIGHT", PadButton::kRight}};
+  step.kind = action == "PRESS" ? StepKind::kPadPress : action == "DOWN" ? StepKind::kPadDown : StepKind::kPadUp;
+  const std::string button = Upper(TakeWord(rest));
+  for (const auto& b : kButtons) {
+    if (button == b.name && rest.empty() && (action == "PRESS" || action == "DOWN" || action == "UP")) {
+      step.pad_button = b.button;
+      return true;
+    }
+  }
+  why = "pad N takes plug, unplug, stick X Y, or press, down or up with a, b, back, start, up, down, left or right";
+  return false;
+}
+
 bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& last_time, bool& caps_lock,
                     Script& script, std::string& why) {
   int64_t t = 0;
@@ -175,6 +224,11 @@ bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& la
       why = "a button is left, middle or right";
       return false;
     }
+    script.steps.push_back(step);
+    return true;
+  }
+  if (command == "PAD") {
+    if (!ParsePadLine(rest, step, why)) return false;
     script.steps.push_back(step);
     return true;
   }
@@ -283,7 +337,7 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
       if (ok) {
         script.answers.push_back(answer);
       } else {
-        why = "answer takes ok, cancel, yes, no or a number";
+        why = "answer takes ok, cancel, yes, no, pad or a number";
       }
     } else {
       ok = false;

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "host/display.h"
+
 namespace replay {
 
-enum class StepKind { kKey, kKeyDown, kKeyUp, kMove, kClick, kButtonDown, kButtonUp, kClose, kShot };
+enum class StepKind {
+  kKey, kKeyDown, kKeyUp, kMove, kClick, kButtonDown, kButtonUp, kClose, kShot,
+  kPadPlug, kPadUnplug, kPadPress, kPadDown, kPadUp, kPadStick,
+};
 
 struct Step {
   uint32_t at = 0;  // ms after the program's start
@@ -16,6 +21,8 @@ struct Step {
   bool caps_lock = false;
   int32_t x = 0, y = 0;
   int32_t button = 1;  // 1 left, 2 middle, 3 right
+  int32_t pad = 0;     // the pad's number in the script; x and y are a stick's position
+  host::display::PadButton pad_button = host::display::PadButton::kOther;
   std::string file;  // for a screenshot
 };
 
@@ -23,7 +30,10 @@ struct Script {
   int32_t screen_width = 1024;
   int32_t screen_height = 768;
   std::string layout = "00000409";
-  std::vector<int32_t> answers;  // message-box answers in order, each for the first box offering it
+  // Message-box answers in order, each for the first box offering it;
+  // headless::kAnswerFromInput for a box answered by the keys and pad buttons
+  // the script holds.
+  std::vector<int32_t> answers;
   std::vector<Step> steps;  // in time order
 };
 
