@@ -176,8 +176,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   const std::string program = ProgramName(argc, argv);
   CommandLine result;
   bool help = false;
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i] != nullptr ? argv[i] : "";
+    // "--" ends the options; the program takes no other arguments after it.
+    if (options_ended) return Refuse(program, "unexpected argument '" + arg + "'");
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
     // The option's name and, when given in the same word, its value.
     std::string name = arg, value;
     bool has_value = false;
@@ -308,6 +315,9 @@ void ApplyCommandLine(const CommandLineSettings& settings) {
   netplay::SetNetworkSettings(netplay::NetworkSettings{});
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     if (settings.demo || settings.computer[p]) SetComputerPlayer(p, true, settings.level);
+    // A player named for the computer takes part even beyond the options'
+    // count; the demo plays the players the options name.
+    if (settings.computer[p]) SetLeastRoundPlayers(p);
   }
   SetDemoMode(settings.demo);
   host::SetScreenSettings(settings.screen);

@@ -191,6 +191,8 @@ void SetComputerPlayer(int32_t p, bool steered, ComputerLevel level) {
 
 const ComputerPlayers& ComputerPlayersView() { return State().players; }
 
+void SetLeastRoundPlayers(int32_t count) { State().players.least_round_players = std::clamp(count, 0, kMaxPlayers); }
+
 void ResetComputerPlayers() { State().players = ComputerPlayers{}; }
 
 namespace {

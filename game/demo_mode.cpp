@@ -1,6 +1,7 @@
 #include "game/demo_mode.h"
 
 #include "game/game_state.h"
+#include "host/message_box.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 
@@ -34,7 +35,12 @@ bool TookKeyOrClick() {
 
 }  // namespace
 
-void SetDemoMode(bool on) { State().on = on; }
+// Nobody watches a demo to answer boxes: those that only inform go to standard
+// error and the demo goes on.
+void SetDemoMode(bool on) {
+  State().on = on;
+  host::SetUnattended(on);
+}
 
 bool DemoRunning() { return State().on; }
 

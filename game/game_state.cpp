@@ -19,6 +19,19 @@ void ResetGame() { Game() = GameState{}; }
 
 namespace {
 
+struct Start {
+  const char* name;
+  int32_t x, y, direction;
+};
+// The heads start two cells apart around the centre, each facing away from it.
+constexpr Start kStarts[kMaxPlayers + 1] = {
+    {"", 0, 0, 0},
+    {"Doran", 66, 70, kLeft},
+    {"Tiko", 74, 70, kRight},
+    {"Orvan", 70, 66, kUp},
+    {"4th player", 70, 74, kDown},
+};
+
 void Report(bool with_rows, const char* row) {
   if (with_rows) revarovid::platform::WriteStatusRow(row);
 }
@@ -30,18 +43,6 @@ void FillDefaults(bool with_rows) {
   ClearArena(0);
 
   Report(with_rows, "Setting Players Data");
-  struct Start {
-    const char* name;
-    int32_t x, y, direction;
-  };
-  // The heads start two cells apart around the centre, each facing away from it.
-  static const Start kStarts[kMaxPlayers + 1] = {
-      {"", 0, 0, 0},
-      {"Doran", 66, 70, kLeft},
-      {"Tiko", 74, 70, kRight},
-      {"Orvan", 70, 66, kUp},
-      {"4th player", 70, 74, kDown},
-  };
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     g.PlayerNames[p] = kStarts[p].name;
     g.Players[p].x = kStarts[p].x;
@@ -78,6 +79,12 @@ void FillDefaults(bool with_rows) {
 }  // namespace
 
 void SetDefaults() { FillDefaults(true); }
+
+void DefaultStartCell(int32_t p, int32_t& x, int32_t& y) {
+  if (p < 1 || p > kMaxPlayers) return;
+  x = kStarts[p].x;
+  y = kStarts[p].y;
+}
 
 void RestoreDefaults() { FillDefaults(false); }
 

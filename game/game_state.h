@@ -58,8 +58,9 @@ struct PlayerRecord {
 //   Players[].turned                   play_input (a turn), round_loop (each tick)
 //   Players[].spare3, spare5           options_file (reading), round_loop (put back)
 //   PlayerNames, PlayerKeys,           game_state (SetDefaults), options_file (reading),
-//     CurrentPlayers, PlaySpeed,       options_screen (saving; RestoreDefaults on revert)
-//     SpareOption
+//     CurrentPlayers, PlaySpeed,       options_screen (saving; RestoreDefaults on revert),
+//     SpareOption                      round_loop (CurrentPlayers: takes in the players
+//                                      named for the computer beyond the options' count)
 //   PlayerColours                      game_state (SetDefaults)
 //   Arena                              game_state (ClearArena), movement (each step)
 //   PlayersAlive, RoundOver,           game_state (SetDefaults), movement, round_loop
@@ -97,6 +98,10 @@ struct GameState {
 GameState& Game();
 
 void SetDefaults();
+// Player p's start cell as the defaults give it; x and y stay as they are for
+// a p outside 1..4.
+void DefaultStartCell(int32_t p, int32_t& x, int32_t& y);
+inline bool InsideArena(int32_t x, int32_t y) { return x >= 1 && x <= kArenaSize && y >= 1 && y <= kArenaSize; }
 // The same values without the status rows, for a screen that is showing.
 void RestoreDefaults();
 void ResetScores();

@@ -40,6 +40,21 @@ constexpr uint32_t kAfterLoadingMs = 1000;
 // The version row stands this far above the splash picture's bottom edge.
 constexpr int32_t kVersionRowLift = 45;
 
+// Waits like Delay, but takes the messages that come meanwhile as the message
+// pump does, so that a close from outside ends the wait at once instead of
+// when the time is up.
+void WaitUnlessClosed(uint32_t milliseconds) {
+  const uint32_t start = platform::TickCount();
+  for (;;) {
+    const uint32_t passed = platform::TickCount() - start;
+    if (passed >= milliseconds || platform::InputHasEnded()) return;
+    platform::WaitForInput(milliseconds - passed);
+    // One message at a time, and none once the time is up: a look into an
+    // empty queue would wait on, past the end.
+    if (platform::TickCount() - start < milliseconds) platform::TakeWaitingMessage();
+  }
+}
+
 void ShowSplash() {
   pictures::LoadPicture("snake3.jpg");
   const int32_t w = pictures::PictureInfo("snake3", "SIZEX");
@@ -54,7 +69,7 @@ void ShowSplash() {
   platform::WriteStatusRow(std::string("Kelvo v") + kKelvoVersion);
   // The window's first messages (its showing among them) are taken before the wait.
   objects::WidgetStep();
-  platform::Delay(kSplashMs);
+  WaitUnlessClosed(kSplashMs);
 }
 
 void PrepareToolkit() {
@@ -78,7 +93,7 @@ void PrepareToolkit() {
 
   pictures::ResetPictures();
   objects::InitObjects(0);
-  platform::Delay(kAfterLoadingMs);
+  WaitUnlessClosed(kAfterLoadingMs);
 }
 
 void PrepareGame() {

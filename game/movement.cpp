@@ -24,8 +24,6 @@ namespace platform = revarovid::platform;
 constexpr uint32_t kDeathPauseMs = 500;
 constexpr uint32_t kAllLostPauseMs = 1000;
 
-bool InsideArena(int32_t x, int32_t y) { return x >= 1 && x <= kArenaSize && y >= 1 && y <= kArenaSize; }
-
 // The status pictures sit flush with the window's bottom-left corner.
 void DrawStatusPicture(const char* name) {
   pictures::DrawPictureBuffered(name, 5, platform::WindowHeight() - pictures::PictureInfo(name, "sizey"));

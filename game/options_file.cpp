@@ -20,6 +20,12 @@ const char* const kWarningCaption = " ";
 constexpr size_t kMaxTextBytes = 255;
 // Bytes of a row kept while reading; the rest of a longer row is skipped.
 constexpr size_t kMaxRowBytes = 4096;
+// The largest file read: 58 rows of the longest kept length with their row
+// ends. A larger file is no options file and counts as unreadable.
+constexpr size_t kMaxFileBytes = kOptionRowCount * (kMaxRowBytes + 2);
+// Player p's x is row kFirstPlayerRow + kPlayerRows * (p - 1), its y the next.
+constexpr int32_t kFirstPlayerRow = 4;
+constexpr int32_t kPlayerRows = 7;
 // How many names for keeping damaged files are tried: .bad, .bad2 ... .bad99.
 constexpr int32_t kMaxKeptFiles = 99;
 
@@ -168,8 +174,9 @@ void WriteOptionsFile() {
 void ReadOptionsFile() {
   const std::string path = host::ResolvePathIgnoringCase(kOptionsFileName);
   std::vector<uint8_t> bytes;
-  if (!host::ReadFileBytes(path, bytes)) {
-    // A file that is there but cannot be read is kept aside, not written over.
+  if (!host::ReadFileBytes(path, bytes, kMaxFileBytes)) {
+    // A file that is there but cannot be read, or is too large to be one, is
+    // kept aside, not written over.
     if (host::PathKindOf(path) == host::PathKind::kFile) {
       ReportUnreadableRow(path, 1);
       return;
@@ -201,9 +208,19 @@ void ReadOptionsFile() {
   }
 
   // Bounded as the options screen bounds them when it saves; the tables hold
-  // four players, so no larger count may stand.
+  // four players, so no larger count may stand. A start cell outside the
+  // arena would end every round at its start: the player's default one is
+  // used. The first row out of range is the one reported.
   GameState& g = Game();
   int32_t bounded_row = 0, used = 0;
+  for (int32_t p = kMaxPlayers; p >= 1; --p) {
+    PlayerRecord& player = g.Players[p];
+    if (InsideArena(player.x, player.y)) continue;
+    const bool x_inside = player.x >= 1 && player.x <= kArenaSize;
+    DefaultStartCell(p, player.x, player.y);
+    bounded_row = kFirstPlayerRow + kPlayerRows * (p - 1) + (x_inside ? 1 : 0);
+    used = x_inside ? player.y : player.x;
+  }
   if (!PlaySpeedInBounds(g.PlaySpeed)) {
     g.PlaySpeed = kDefaultPlaySpeed;
     bounded_row = 3;

@@ -140,20 +140,32 @@ bool DeleteOptionsFile() {
   return host::RemoveFile(path);
 }
 
+// Every box shows the value in effect; only edits from now on count.
+void ShowValuesInBoxes() {
+  const GameState& g = Game();
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) SetBoxText(PlayerBox(p), g.PlayerNames[p]);
+  for (int32_t k = 1; k <= kPlayerKeyCount; ++k) SetBoxText(KeyBox(k), g.PlayerKeys[k]);
+  SetBoxText("CurrentPlayers", platform::NumberText(g.CurrentPlayers));
+  SetBoxText("PlaySpeed", platform::NumberText(g.PlaySpeed));
+  RememberKeyBoxes();
+}
+
 void Revert() {
   const std::string caption = std::string("Kelvo ") + kKelvoVersion;
+  bool reverted = false;
   if (host::MessageBox(caption, "Are you sure you want to revert to default options?", host::kQuestionStyle) ==
       host::kAnswerYes) {
     if (DeleteOptionsFile()) {
       RestoreDefaults();
-      // The boxes still show what they showed; only edits from now on count.
-      RememberKeyBoxes();
+      reverted = true;
     } else {
       host::MessageBox(" ", "Could not delete options.ini! The file is kept and the options stay as they are.. ",
                        host::kWarningStyle);
     }
   }
   ReadOptionsFile();
+  // What the screen shows is what is in effect, so a save keeps the defaults.
+  if (reverted) ShowValuesInBoxes();
 }
 
 }  // namespace

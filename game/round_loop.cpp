@@ -33,6 +33,9 @@ constexpr int32_t kKeptPlayerFields = 7;     // the player fields the options fi
 struct RoundLoopState {
   bool kept = false;
   int32_t fields[kMaxPlayers + 1][kKeptPlayerFields] = {};
+  // The player count as the options gave it, before the rounds took in the
+  // computer players beyond it; a file written anew gets this one.
+  int32_t options_players = 0;
 };
 
 RoundLoopState& LoopState() {
@@ -53,8 +56,11 @@ void ReadRoundOptions() {
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
       for (int32_t f = 0; f < kKeptPlayerFields; ++f) *PlayerField(g.Players[p], f) = s.fields[p][f];
     }
+    g.CurrentPlayers = s.options_players;
   }
   ReadOptionsFile();
+  s.options_players = g.CurrentPlayers;
+  g.CurrentPlayers = std::max(g.CurrentPlayers, ComputerPlayersView().least_round_players);
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     for (int32_t f = 0; f < kKeptPlayerFields; ++f) s.fields[p][f] = *PlayerField(g.Players[p], f);
   }

@@ -6,10 +6,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 #include "host/file_paths.h"
 
 namespace host {
+namespace {
+
+bool GrowBuffer(std::vector<uint8_t>& bytes, size_t size) {
+  try {
+    bytes.resize(size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t max_bytes) {
   // Not blocking: opening a pipe with no writer would otherwise wait for one.
@@ -28,7 +44,11 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t 
     const size_t reach = max_bytes == kNoFileSizeLimit ? max_bytes : max_bytes + 1;
     size_t target = std::min<size_t>(static_cast<size_t>(info.st_size) + 1, reach);
     for (;;) {
-      if (bytes.size() < target) bytes.resize(target);
+      // A buffer that cannot be had makes the file unreadable, not the process end.
+      if (bytes.size() < target && !GrowBuffer(bytes, target)) {
+        ok = false;
+        break;
+      }
       const ssize_t got = read(file, bytes.data() + have, target - have);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
@@ -42,8 +62,18 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, size_t 
     ok = ok && have <= max_bytes;
   }
   close(file);
-  bytes.resize(ok ? have : 0);
+  if (ok) {
+    bytes.resize(have);
+  } else {
+    std::vector<uint8_t>().swap(bytes);
+  }
   return ok;
+}
+
+bool FileLargerThan(const std::string& path, size_t max_bytes) {
+  struct stat info;
+  return stat(ResolvePathIgnoringCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<uint64_t>(info.st_size) > max_bytes;
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 // jpeglib.h needs size_t and FILE declared before it, jerror.h its version.
 #include <jpeglib.h>
@@ -37,7 +38,8 @@ void EmitMessage(j_common_ptr info, int level) {
 
 // Where decoded rows go: prepare is told the picture's size and returns the
 // address of row 0 and the distance between rows, or null to refuse it;
-// finish, when there is one, is given each batch of rows once decoded.
+// finish, when there is one, is given each batch of rows once decoded. With
+// no prepare only the header is read.
 struct RowTarget {
   J_COLOR_SPACE colour_space;
   uint8_t* (*prepare)(void* context, int32_t width, int32_t height, size_t& pitch);
@@ -46,7 +48,9 @@ struct RowTarget {
 };
 
 // Only locals with trivial destructors live here, as longjmp requires.
-bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
+// over_cap tells whether the header declares more than kMaxJpegPixels.
+bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target, bool& over_cap) {
+  over_cap = false;
   jpeg_decompress_struct info;
   JpegErrorJump errors;
   info.err = UseJpegErrorJump(errors);
@@ -57,10 +61,14 @@ bool DecodeBytes(const uint8_t* data, size_t size, const RowTarget& target) {
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      static_cast<int64_t>(info.image_width) * info.image_height > kMaxJpegPixels) {
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
     jpeg_destroy_decompress(&info);
     return false;
+  }
+  over_cap = static_cast<int64_t>(info.image_width) * info.image_height > kMaxJpegPixels;
+  if (over_cap || target.prepare == nullptr) {
+    jpeg_destroy_decompress(&info);
+    return !over_cap;
   }
   info.out_color_space = target.colour_space;
   jpeg_start_decompress(&info);
@@ -117,17 +125,30 @@ uint8_t* PrepareRgb(void* context, int32_t width, int32_t height, size_t& pitch)
   target->width = width;
   target->height = height;
   pitch = static_cast<size_t>(width) * 3;
-  target->rgb->resize(pitch * static_cast<size_t>(height));
+  try {
+    target->rgb->resize(pitch * static_cast<size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   return target->rgb->data();
 }
 
 }  // namespace
 
+bool JpegOverPixelCap(const uint8_t* data, size_t size) {
+  if (data == nullptr || size == 0) return false;
+  const RowTarget header_only{JCS_RGB, nullptr, nullptr, nullptr};
+  bool over_cap = false;
+  DecodeBytes(data, size, header_only, over_cap);
+  return over_cap;
+}
+
 SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
   if (data == nullptr || size == 0) return kNoSurface;
   SurfaceTarget target;
   const RowTarget rows{JCS_EXT_RGBX, PrepareSurface, ClearFillerBytes, &target};
-  if (!DecodeBytes(data, size, rows)) {
+  bool over_cap = false;
+  if (!DecodeBytes(data, size, rows, over_cap)) {
     if (target.surface != kNoSurface) DeleteSurface(target.surface);
     return kNoSurface;
   }
@@ -136,17 +157,18 @@ SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
 
 SurfaceHandle LoadJPEG(const std::string& file_name) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(file_name, bytes)) return kNoSurface;
+  if (!ReadFileBytes(file_name, bytes, kMaxJpegFileBytes)) return kNoSurface;
   return DecodeJpegBytes(bytes.data(), bytes.size());
 }
 
 bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
                     int32_t& height) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(file_name, bytes) || bytes.empty()) return false;
+  if (!ReadFileBytes(file_name, bytes, kMaxJpegFileBytes) || bytes.empty()) return false;
   RgbTarget target{&rgb};
   const RowTarget rows{JCS_RGB, PrepareRgb, nullptr, &target};
-  if (!DecodeBytes(bytes.data(), bytes.size(), rows)) return false;
+  bool over_cap = false;
+  if (!DecodeBytes(bytes.data(), bytes.size(), rows, over_cap)) return false;
   width = target.width;
   height = target.height;
   return true;

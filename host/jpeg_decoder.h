@@ -13,10 +13,19 @@ namespace host {
 
 // The largest picture decoded, in pixels; larger ones are refused.
 constexpr int64_t kMaxJpegPixels = int64_t{1} << 26;
+// The largest JPEG file read: eight bytes a pixel of the largest picture,
+// more than even noise at the best quality takes, with room for markers.
+// Larger files are refused unread.
+constexpr size_t kMaxJpegFileBytes = static_cast<size_t>(kMaxJpegPixels) * 8;
+
+// Whether the picture in data declares more than kMaxJpegPixels pixels, which
+// no call here decodes. False for bytes with no readable header.
+bool JpegOverPixelCap(const uint8_t* data, size_t size);
 
 // Decodes the file into a new surface of the picture's size (pixels 0x00BBGGRR,
 // top row first). Relative names resolve against the current directory, with
-// letter case ignored. kNoSurface when the file cannot be opened or decoded.
+// letter case ignored. kNoSurface when the file cannot be opened or decoded,
+// is over either cap, or needs more memory than can be had.
 // The caller deletes the surface.
 SurfaceHandle LoadJPEG(const std::string& file_name);
 
@@ -24,7 +33,8 @@ SurfaceHandle LoadJPEG(const std::string& file_name);
 SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size);
 
 // Decodes the file into packed 8-bit red, green, blue triples, top row first;
-// false when it cannot be opened or decoded.
+// false when it cannot be opened or decoded, is over either cap, or needs
+// more memory than can be had.
 bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
                     int32_t& height);
 

@@ -24,4 +24,9 @@ constexpr uint32_t kSystemModal = 4096;
 // standard error instead.
 int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t style);
 
+// With nobody there to answer (true), a box with only OK is not shown: its
+// caption and text go to standard error and MessageBox returns kAnswerOk at
+// once. Boxes that ask a question are shown as before.
+void SetUnattended(bool unattended);
+
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace host {
@@ -95,11 +96,16 @@ SurfaceHandle CreateSurface(int32_t width, int32_t height) {
     if (s.used) continue;
     const int32_t generation = s.generation + 1 > (INT32_MAX - kMaxSurfaces) / kMaxSurfaces ? 0 : s.generation + 1;
     s = Surface{};
-    s.used = true;
     s.generation = generation;
+    // Memory that cannot be had gives no surface, as a size out of range does.
+    try {
+      s.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+      return kNoSurface;
+    }
+    s.used = true;
     s.width = width;
     s.height = height;
-    s.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     return slot + 1 + generation * kMaxSurfaces;
   }
   return kNoSurface;

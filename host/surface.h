@@ -42,7 +42,8 @@ constexpr int32_t kTransparentMode = 1;
 constexpr int32_t kOpaqueMode = 2;
 
 // Creates a surface of w x h black pixels; kNoSurface when w or h is below 1,
-// the size is unreasonable (over 16384 either way) or the table is full.
+// the size is unreasonable (over 16384 either way), the memory for it cannot
+// be had or the table is full.
 SurfaceHandle CreateSurface(int32_t width, int32_t height);
 void DeleteSurface(SurfaceHandle surface);
 bool SurfaceExists(SurfaceHandle surface);

@@ -13,10 +13,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_TESTS=ON 
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# fontconfig and the display libraries keep a few allocations until exit by
-# design; leak reports on them would drown real faults, so only memory errors
-# and undefined behaviour are fatal here (the build runs the asset generator too).
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# Memory errors, undefined behaviour and leaks are fatal here (the build runs
+# the asset generator too). The one leak that is not ours, fontconfig's cache
+# of its configuration kept until exit, is suppressed by its library's name in
+# scripts/leak_suppressions.txt.
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/leak_suppressions.txt:print_suppressions=0"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -193,6 +193,15 @@ int32_t DefaultAnswer(uint32_t style) {
   }
 }
 
+// Whether a box of this style has a button giving the answer.
+bool Offers(uint32_t style, int32_t answer) {
+  // The answers of each button set, as the original system numbers them; 0 pads.
+  constexpr int32_t kButtons[6][3] = {{1, 0, 0}, {1, 2, 0}, {3, 4, 5}, {6, 7, 2}, {6, 7, 0}, {4, 2, 0}};
+  const uint32_t buttons = style & 0x0F;
+  if (buttons >= 6 || answer == 0) return false;
+  return std::find(std::begin(kButtons[buttons]), std::end(kButtons[buttons]), answer) != std::end(kButtons[buttons]);
+}
+
 }  // namespace
 
 bool OpenWindow(int32_t width, int32_t height, const std::string&) {
@@ -315,7 +324,11 @@ int32_t ShowMessageBox(const std::string& caption, const std::string& text, cons
   if (s.no_display) return 0;
   const auto shown_at = static_cast<uint32_t>(s.now);
   int32_t answer = 0;
-  if (!s.answers.empty()) {
+  // A box that only informs leaves an answer it does not offer to the
+  // question it was queued for; an answer by input fits every box.
+  const bool informs = DefaultAnswer(style) != 0;
+  if (!s.answers.empty() && (!informs || Offers(style, s.answers.front()) ||
+                             s.answers.front() == headless::kAnswerFromInput)) {
     answer = s.answers.front();
     s.answers.pop_front();
     if (answer == headless::kAnswerFromInput) answer = AnswerFromInput(style);

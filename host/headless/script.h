@@ -96,7 +96,8 @@ void SetShown(uint32_t at_ms, bool shown);
 // The window is closed from outside (the system close command).
 void CloseFromOutside(uint32_t at_ms);
 // Answers the next message boxes in order; a box without an answer queued
-// gets OK (1) for OK boxes and otherwise fails the test.
+// gets OK (1) for OK boxes and otherwise fails the test. An OK box leaves a
+// queued answer other than OK for the next box that offers it.
 void AnswerMessageBox(int32_t answer);
 // The answer that lets the box be answered from the scripted input instead,
 // as a box on a screen is: keys and pad buttons coming while it shows (the

@@ -16,6 +16,10 @@ bool InitVideo();
 // with status 1 and a message when the connection to the server is lost.
 // Every other error is handled as before.
 void InstallX11ErrorHandlers();
+// Before SDL's video starts: the same error is let pass once SDL's video has
+// ended and put back the handler it found, while SDL closes its connections.
+// Every other error is handled as before.
+void InstallX11ShutdownErrorHandler();
 // The program's window, null while none is open.
 SDL_Window* Window();
 // Shows what is waiting to be shown once the display's refresh allows it,

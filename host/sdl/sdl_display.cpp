@@ -166,7 +166,7 @@ bool InitVideo() {
   // triple the program's memory. The environment may still ask for SDL's own
   // framebuffer over a renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  InstallX11ErrorHandlers();
+  InstallX11ShutdownErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kelvo: no display: %s\n", SDL_GetError());
     State().video_failed = true;
@@ -180,6 +180,7 @@ bool InitVideo() {
     State().video_failed = true;
     return false;
   }
+  InstallX11ErrorHandlers();
   std::atexit(SDL_Quit);
   State().video_ready = true;
   InitPads();

@@ -4,7 +4,11 @@
 // the loop waits on, over a second connection of its own; when that window
 // has been destroyed meanwhile (the program closing its window while it
 // ends), the X server answers with an error that Xlib's default handler turns
-// into exit status 1.
+// into exit status 1. The error is read only when that connection is next
+// read, which may be when SDL closes it as its video ends; by then SDL has put
+// back the handler it found when its video started. So the same error is
+// ignored by a handler installed before SDL's video starts, which SDL puts
+// back, and by one installed over SDL's own while its video runs.
 //
 // When the connection to the X server is lost (the server ended), Xlib's
 // default handler calls exit(), whose clean-up (SDL_Quit) talks to the dead
@@ -15,16 +19,28 @@
 #include <X11/Xproto.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "host/sdl/sdl_backend.h"
 
 namespace host::sdl {
 namespace {
 
-XErrorHandler previous_handler = nullptr;
+XErrorHandler handler_before_sdl = nullptr;  // Xlib's default, as the program started
+XErrorHandler sdl_handler = nullptr;         // SDL's, while its video runs
 
-int IgnoreWakeupsOfClosedWindows(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
-  return previous_handler != nullptr ? previous_handler(display, error) : 0;
+bool IsWakeupOfClosedWindow(const XErrorEvent* error) {
+  return error->error_code == BadWindow && error->request_code == X_SendEvent;
+}
+
+int IgnoreWakeupsWhileSdlRuns(Display* display, XErrorEvent* error) {
+  if (IsWakeupOfClosedWindow(error)) return 0;
+  return sdl_handler != nullptr ? sdl_handler(display, error) : 0;
+}
+
+int IgnoreWakeupsOutsideSdl(Display* display, XErrorEvent* error) {
+  if (IsWakeupOfClosedWindow(error)) return 0;
+  return handler_before_sdl != nullptr ? handler_before_sdl(display, error) : 0;
 }
 
 int EndOnLostConnection(Display*) {
@@ -37,13 +53,21 @@ int EndOnLostConnection(Display*) {
 
 }  // namespace
 
-void InstallX11ErrorHandlers() {
-  // Installed once, before SDL's video starts: SDL's own handler then passes
-  // errors on to this one, and SDL puts this one back when it quits, before it
-  // closes its connections, where the answer to a late wake-up still arrives.
-  // Xlib's handlers touch no connection, so this is harmless on other drivers.
+void InstallX11ShutdownErrorHandler() {
   static const bool installed = [] {
-    previous_handler = XSetErrorHandler(IgnoreWakeupsOfClosedWindows);
+    handler_before_sdl = XSetErrorHandler(IgnoreWakeupsOutsideSdl);
+    return true;
+  }();
+  (void)installed;
+}
+
+void InstallX11ErrorHandlers() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  // Installed once, over SDL's own handler, which stays in charge of every
+  // other error.
+  static const bool installed = [] {
+    sdl_handler = XSetErrorHandler(IgnoreWakeupsWhileSdlRuns);
     XSetIOErrorHandler(EndOnLostConnection);
     return true;
   }();

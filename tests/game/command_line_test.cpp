@@ -57,6 +57,8 @@ TEST(CommandLineTest, OptionsAreReadInEachSpelling) {
       {{"--level=easy"}, "", ComputerLevel::kEasy, false},
       {{"-l", "normal"}, "", ComputerLevel::kNormal, false},
       {{"--demo", "--level", "hard"}, "", ComputerLevel::kHard, true},
+      {{"--"}, "", ComputerLevel::kNormal, false},
+      {{"-c", "3", "--demo", "--"}, "3", ComputerLevel::kNormal, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -153,6 +155,8 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
       {{"--demo=yes"}, "option '--demo' takes no value"},
       {{"play"}, "unexpected argument 'play'"},
       {{"--help", "--bogus"}, "unknown option '--bogus'"},
+      {{"--", "--demo"}, "unexpected argument '--demo'"},
+      {{"-c", "2", "--", "--"}, "unexpected argument '--'"},
       {{"--lang"}, "option '--lang' needs a value"},
       {{"--lang", "fr"}, "invalid language 'fr'"},
       {{"--lang=EN"}, "invalid language 'EN'"},

@@ -245,25 +245,25 @@ TEST_F(MovementTest, AnInvalidDirectionIsReportedAtEveryStepAndTheHeadStays) {
   EXPECT_EQ(Player(1).x, 30);
 }
 
-// Start cells from the options file may lie anywhere in the 32-bit range.
-TEST_F(MovementTest, StartCellsFarOutsideTheArenaDieAtTheFirstStep) {
-  Place(1, INT32_MAX, 10, kRight);  // the move would leave the 32-bit range
+// Start cells far outside the arena, anywhere in the 32-bit range, are read
+// from the options file as the players' default ones: the round is not
+// decided by its first steps.
+TEST_F(MovementTest, StartCellsFarOutsideTheArenaAreReadAsTheDefaultOnes) {
+  Place(1, INT32_MAX, 10, kRight);
   Place(2, 500000000, 500000000, kUp);
   Place(3, 70, 70, kRight);
   Place(4, INT32_MIN, 5, kLeft);
   SaveOptions();
-  KeyForTheWinner();
-  // Decided by its first steps: no tick is played.
-  EXPECT_EQ(PlayRound(), 0);
-  EXPECT_EQ(Player(1).x, INT32_MAX);
-  EXPECT_EQ(Player(4).x, INT32_MIN);
-  EXPECT_EQ(Player(2).y, 499999999);
-  for (int32_t p : {1, 2, 4}) {
-    EXPECT_EQ(Player(p).deaths, 1) << p;
-    EXPECT_EQ(Player(p).kills, 0) << p;
-  }
-  EXPECT_EQ(Player(3).kills, 3);
-  EXPECT_TRUE(headless::MessageBoxes().empty());
+  kelvo::StartRound();
+  EXPECT_FALSE(Game().RoundOver);
+  EXPECT_EQ(Game().PlayersAlive, 4);
+  EXPECT_EQ(Player(1).x, 67);  // one step right of (66, 70): its direction is kept
+  EXPECT_EQ(Player(2).y, 69);  // one step up from (74, 70)
+  EXPECT_EQ(Player(4).x, 69);  // one step left of (70, 74)
+  EXPECT_EQ(Player(3).x, 71);
+  for (int32_t p = 1; p <= 4; ++p) EXPECT_EQ(Player(p).deaths, 0) << p;
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].text.rfind("Row 4 of options.ini is out of range! Using 66 instead", 0), 0u);
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ TEST_F(OptionsFileTest, WriteThenReadGivesBackEveryStoredField) {
     }
   }
   const std::string names[5] = {"", "Anna Maria", "  two  blanks ", "\xC1\xED\xED\xE1", ""};
+  // Start cells inside the arena, which the reader takes as they are.
+  for (int32_t p = 1; p <= 4; ++p) {
+    g.Players[p].x = 10 * p + 1;
+    g.Players[p].y = 140 - p;
+  }
   for (int32_t p = 1; p <= 4; ++p) g.PlayerNames[p] = names[p];
   for (int32_t c = 1; c <= 7; ++c) g.PlayerColours[c] = 0x010203u * static_cast<uint32_t>(c);
   for (int32_t k = 1; k <= 16; ++k) g.PlayerKeys[k] = "F" + std::to_string(k);
@@ -165,13 +170,13 @@ TEST_F(OptionsFileTest, RowsEndingInLineFeedAloneAreRead) {
 TEST_F(OptionsFileTest, NumbersMayHaveBlanksAndTextAfterThem) {
   std::vector<std::string> rows = DefaultRows();
   rows[2] = "  75";
-  rows[3] = "-3 cells left";
+  rows[5] = "-3 cells left";
   rows[4] = "+8\tdown";
   WriteBytes("options.ini", JoinRows(rows));
   kelvo::ReadOptionsFile();
   EXPECT_TRUE(headless::MessageBoxes().empty());
   EXPECT_EQ(Game().PlaySpeed, 75);
-  EXPECT_EQ(Game().Players[1].x, -3);
+  EXPECT_EQ(Game().Players[1].spare3, -3);
   EXPECT_EQ(Game().Players[1].y, 8);
 }
 
@@ -234,6 +239,30 @@ TEST_F(OptionsFileTest, DamagedFileIsKeptAsideAndReplacedFromMemory) {
   }
 }
 
+// A file too large to be an options file, a sparse terabyte among them, is
+// unreadable: kept aside and replaced, never the end of the program.
+TEST_F(OptionsFileTest, AHugeFileIsUnreadableAndKeptAside) {
+  for (const uint64_t size : {uint64_t{58} * 4098 + 1, uint64_t{1} << 40}) {
+    SCOPED_TRACE(size);
+    kelvo::SetDefaults();
+    ChangeMemory();
+    headless::ClearMessageBoxes();
+    fs::remove("options.ini.bad");
+    WriteBytes("options.ini", JoinRows(DefaultRows()));
+    fs::resize_file("options.ini", size);
+
+    kelvo::ReadOptionsFile();
+
+    ExpectMemoryUnchanged();
+    ExpectOneWarning(
+        "Could not read row 1 of options.ini! Keeping it as options.ini.bad, continuing with current options and "
+        "creating a new one.. ");
+    EXPECT_EQ(fs::file_size("options.ini.bad"), size);
+    EXPECT_LT(fs::file_size("options.ini"), 1000u);
+  }
+  fs::remove("options.ini.bad");
+}
+
 TEST_F(OptionsFileTest, AnEarlierDamagedFileIsNotOverwritten) {
   WriteBytes("options.ini.bad", "first");
   WriteBytes("options.ini.bad2", "second");
@@ -266,13 +295,17 @@ struct BoundedCase {
   int32_t used;
 };
 
-TEST_F(OptionsFileTest, PlayerCountAndSpeedAreBoundedOnReading) {
+TEST_F(OptionsFileTest, PlayerCountSpeedAndStartCellsAreBoundedOnReading) {
   const BoundedCase cases[] = {
       {"9 players", 0, "9", 4, 50, 1, 4},      {"0 players", 0, "0", 4, 50, 1, 4},
       {"-1 players", 0, "-1", 4, 50, 1, 4},    {"1 player", 0, "1", 1, 50, 0, 0},
       {"speed -5", 2, "-5", 4, 50, 3, 50},     {"speed 9", 2, "9", 4, 50, 3, 50},
       {"speed 1001", 2, "1001", 4, 50, 3, 50}, {"speed 10", 2, "10", 4, 10, 0, 0},
       {"speed 1000", 2, "1000", 4, 1000, 0, 0},
+      // A start cell outside the arena is the player's default one.
+      {"player 1 x 0", 3, "0", 4, 50, 4, 66},  {"player 2 y 141", 11, "141", 4, 50, 12, 70},
+      {"player 4 x -3", 24, "-3", 4, 50, 25, 70}, {"player 3 y 140", 18, "140", 4, 50, 0, 0},
+      {"player 1 x 1", 3, "1", 4, 50, 0, 0},
   };
   for (const BoundedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -314,6 +347,24 @@ TEST_F(OptionsFileTest, BothRangesWrongNamesTheFirstRow) {
   ExpectOneWarning(
       "Row 1 of options.ini is out of range! Using 4 instead, keeping the file as options.ini.bad and creating a new "
       "one.. ");
+}
+
+TEST_F(OptionsFileTest, AStartCellOutsideTheArenaIsTheDefaultCellAsAWhole) {
+  std::vector<std::string> rows = DefaultRows();
+  rows[3] = "150";  // player 1 at (150, 20)
+  rows[4] = "20";
+  rows[24] = "30";  // player 4 at (30, 0)
+  rows[25] = "0";
+  WriteBytes("options.ini", JoinRows(rows));
+  kelvo::ReadOptionsFile();
+  EXPECT_EQ(Game().Players[1].x, 66);
+  EXPECT_EQ(Game().Players[1].y, 70);
+  EXPECT_EQ(Game().Players[4].x, 70);
+  EXPECT_EQ(Game().Players[4].y, 74);
+  ExpectOneWarning(
+      "Row 4 of options.ini is out of range! Using 66 instead, keeping the file as options.ini.bad and creating a "
+      "new one.. ");
+  EXPECT_EQ(ReadBytes("options.ini"), JoinRows(DefaultRows()));
 }
 
 TEST_F(OptionsFileTest, InvalidDirectionStaysAsRead) {

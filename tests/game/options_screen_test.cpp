@@ -260,16 +260,19 @@ TEST_F(OptionsScreenTest, KeysTypedWithTheKeyItselfAreTakenAsTheTableWritesThem)
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
-TEST_F(OptionsScreenTest, RevertWithoutAFileIsNoErrorAndALaterSaveKeepsTheDefaultKeys) {
+// After Yes every box shows the default it now holds, so that what the screen
+// shows is what is in effect and a save after a revert keeps the defaults.
+TEST_F(OptionsScreenTest, RevertWithoutAFileIsNoErrorAndShowsAndSavesTheDefaults) {
   kelvo::Game().PlayerKeys[5] = "Q";
   kelvo::Game().PlayerNames[1] = "Someone";
+  kelvo::Game().CurrentPlayers = 2;
+  kelvo::Game().PlaySpeed = 100;
   std::filesystem::remove("options.ini");
-  // The name box shows "Someone", player 2's Up box "Q".
+  // The name box shows "Someone", player 2's Up box "Q", then 2 and 100.
   ClickOn("DeleteOptions");
   headless::AnswerMessageBox(host::kAnswerYes);
   headless::AnswerMessageBox(host::kAnswerOk);
-  ClickOn("SaveOptions");
-  ClickOn("QuitOptions");
+  headless::CloseFromOutside(Next());
   kelvo::RunOptionsScreen();
 
   ASSERT_EQ(headless::MessageBoxes().size(), 2u);
@@ -278,12 +281,29 @@ TEST_F(OptionsScreenTest, RevertWithoutAFileIsNoErrorAndALaterSaveKeepsTheDefaul
   EXPECT_EQ(headless::MessageBoxes()[0].style, 36u);
   EXPECT_EQ(headless::MessageBoxes()[1].text,
             "Could not open options.ini! Continuing with default options and creating a new one.. ");
-  const std::vector<std::string> rows = FileRows("options.ini");
-  ASSERT_EQ(rows.size(), 58u);
-  // The boxes still showed the old name, saved again; the untouched key box
-  // does not bring the old key back.
-  EXPECT_EQ(rows[31], "Someone");
-  EXPECT_EQ(rows[46], "W");
+  EXPECT_EQ(ro::ObjectValue("Player1"), "Doran");
+  EXPECT_EQ(ro::ObjectValue("Player2Up"), "W");
+  EXPECT_EQ(ro::ObjectValue("Player4Left"), "V");
+  EXPECT_EQ(ro::ObjectValue("CurrentPlayers"), "4");
+  EXPECT_EQ(ro::ObjectValue("PlaySpeed"), "50");
+  const std::string defaults = FileBytes("options.ini");
+  EXPECT_EQ(defaults, FileBytes(std::string(KELVO_TEST_DATA) + "/options_default.ini"));
+
+  // A save after the revert writes the defaults again, not what the boxes held before.
+  Fresh();
+  at_ = headless::Now() + 100;
+  kelvo::Game().PlayerNames[1] = "Someone";
+  kelvo::Game().CurrentPlayers = 2;
+  kelvo::WriteOptionsFile();
+  ClickOn("DeleteOptions");
+  headless::AnswerMessageBox(host::kAnswerYes);
+  headless::AnswerMessageBox(host::kAnswerOk);
+  ClickOn("SaveOptions");
+  ClickOn("QuitOptions");
+  kelvo::RunOptionsScreen();
+  EXPECT_EQ(FileBytes("options.ini"), defaults);
+  EXPECT_EQ(kelvo::Game().CurrentPlayers, 4);
+  EXPECT_EQ(kelvo::Game().PlayerNames[1], "Doran");
 }
 
 TEST_F(OptionsScreenTest, RevertWithAReadOnlyFileKeepsItAndSaysSo) {

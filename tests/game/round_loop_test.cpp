@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/computer_player.h"
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "host/headless/script.h"
@@ -174,6 +175,31 @@ TEST_F(RoundLoopTest, OptionsSavedBetweenRoundsTakeEffectAtTheNextStart) {
   kelvo::PlayTick();
   EXPECT_EQ(headless::Now() - before, 66u + 33u);
   EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+// "--computer 2,3,4" with two players in options.ini: the rounds take four,
+// and options.ini keeps its count, also when it is written anew.
+TEST_F(RoundLoopTest, PlayersNamedForTheComputerTakePartBeyondTheOptionsCount) {
+  Game().CurrentPlayers = 2;
+  SaveOptions();
+  const std::string saved = ReadBytes("options.ini");
+  for (int32_t p = 2; p <= 4; ++p) kelvo::SetComputerPlayer(p, true);
+  kelvo::SetLeastRoundPlayers(4);
+
+  kelvo::StartRound();
+  EXPECT_EQ(Game().CurrentPlayers, 4);
+  EXPECT_EQ(Game().PlayersAlive, 4);
+  EXPECT_EQ(Game().Arena[70][75], 4);  // player 4's first cell, below its start
+  KeyForTheWinner();
+  for (int32_t tick = 0; tick < 5000 && !Game().RoundOver && !Game().QuitRequested; ++tick) kelvo::PlayTick();
+  EXPECT_TRUE(Game().RoundOver);
+  EXPECT_EQ(ReadBytes("options.ini"), saved);
+
+  fs::remove("options.ini");
+  kelvo::StartRound();
+  EXPECT_EQ(Game().CurrentPlayers, 4);
+  EXPECT_EQ(ReadBytes("options.ini"), saved);  // written anew with the options' count
+  kelvo::ResetComputerPlayers();
 }
 
 TEST_F(RoundLoopTest, ADeletedOptionsFileIsWrittenAnewWithTheStartCellsOfTheRoundBefore) {

@@ -169,7 +169,8 @@ TEST_F(SoundTest, AltMMutesAndUnmutesWithoutReachingTheGame) {
 }
 
 // The demo with the command line's volume, and muted: a muted program asks
-// for nothing, not even when a box comes up.
+// for nothing. The demo shows no box (the missing options.ini is told on
+// standard error), so no box sound is played either.
 TEST_F(SoundTest, TheDemoIsHeardAtTheVolumeGivenAndNotAtAllWhenMuted) {
   const struct {
     bool mute;
@@ -184,10 +185,11 @@ TEST_F(SoundTest, TheDemoIsHeardAtTheVolumeGivenAndNotAtAllWhenMuted) {
     settings.mute = c.mute;
     settings.volume = c.volume;
     kelvo::ApplyCommandLine(settings);
-    headless::AnswerMessageBox(host::kAnswerOk);
     headless::PressKey(MenuTime() + 400000, 'X');
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(kelvo::RunKelvo(), 0);
+    testing::internal::GetCapturedStderr();
     EXPECT_GE(kelvo::Game().RoundNumber, 2);
     const Played& played = headless::PlayedSounds();
     if (c.mute) {
@@ -195,9 +197,10 @@ TEST_F(SoundTest, TheDemoIsHeardAtTheVolumeGivenAndNotAtAllWhenMuted) {
       continue;
     }
     const std::vector<std::string> names = Names(played);
-    for (const char* name : {"box_open", "round_start", "turn", "death", "winner"}) {
+    for (const char* name : {"round_start", "turn", "death", "winner"}) {
       EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
+    EXPECT_EQ(std::find(names.begin(), names.end(), "box_open"), names.end());
     for (const auto& sound : played) EXPECT_EQ(sound.volume, c.volume) << sound.name;
   }
 }

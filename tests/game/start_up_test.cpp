@@ -101,6 +101,23 @@ TEST_F(StartUpTest, ExitInTheMenuEndsWithStatusZeroWithoutReadingTheOptionsFile)
   EXPECT_NE(pic::PictureInfo("smbdlost", "NUMBER"), 0);
 }
 
+// A close during the splash's wait or the pause after loading ends the
+// program within a second, not when the wait is over.
+void ExpectACloseAtEndsTheProgramAtOnce(uint32_t close_at) {
+  headless::CloseFromOutside(close_at);
+  EXPECT_EQ(kelvo::RunKelvo(), 0);
+  EXPECT_LT(headless::Now() - close_at, 1000u);
+  EXPECT_FALSE(headless::WindowOpen());
+  EXPECT_EQ(kelvo::Game().RoundNumber, 0);
+  EXPECT_FALSE(std::filesystem::exists("options.ini"));
+}
+
+TEST_F(StartUpTest, ACloseDuringTheSplashEndsTheProgramAtOnce) { ExpectACloseAtEndsTheProgramAtOnce(1500); }
+
+TEST_F(StartUpTest, ACloseDuringThePauseAfterLoadingEndsTheProgramAtOnce) {
+  ExpectACloseAtEndsTheProgramAtOnce(MenuTime() - 900);
+}
+
 TEST_F(StartUpTest, NoInputAtAllReachesTheMenuWhereverThePointerRests) {
   // The pointer parked mid-screen, over no button, and nothing ever comes:
   // the only way out is the close, long after the menu is up.

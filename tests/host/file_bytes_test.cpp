@@ -1,12 +1,17 @@
 #include "host/file_bytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/surface.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -61,6 +66,37 @@ TEST_F(FileBytesTest, OtherFilesThanRegularOnesAreNotRead) {
   bytes = BytesOf("left over");
   EXPECT_FALSE(host::ReadFileBytes("/dev/zero", bytes));
   EXPECT_TRUE(bytes.empty());
+}
+
+// Under a limit on the address space, a file or a surface larger than the
+// memory left is unreadable or not made; the process goes on. A child
+// process takes the limit, so the test's own process keeps its memory.
+TEST_F(FileBytesTest, MemoryThatCannotBeHadMakesAFileUnreadableNotTheEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#else
+  const std::string big = folder_.File("big");
+  Write("big", "");
+  std::filesystem::resize_file(big, uint64_t{1} << 30);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::ifstream status("/proc/self/statm");
+    uint64_t pages = 0;
+    status >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (uint64_t{256} << 20));
+    const struct rlimit address_space = {limit, limit};
+    if (setrlimit(RLIMIT_AS, &address_space) != 0) _exit(2);
+    std::vector<uint8_t> bytes(10, 1);
+    const bool read = host::ReadFileBytes(big, bytes);
+    const host::SurfaceHandle surface = host::CreateSurface(16384, 16384);
+    _exit(!read && bytes.empty() && surface == host::kNoSurface ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,32 @@ TEST_F(ResourceDirectoryTest, RowsThatNameNoFolderHereFallThroughToTheDataFolder
     WriteEnvironmentFile(row);
     EXPECT_EQ(Find(), root_ + "/second/") << row;
   }
+}
+
+// A pipe nobody writes to, named like the file, is refused at once instead of
+// holding the start-up; so is a file too large to be an environment file. The
+// search runs in a child process under an alarm, so a wait fails the test.
+TEST_F(ResourceDirectoryTest, APipeOrAHugeFileNamesNoFolderAndHoldsNothingUp) {
+  MakeFolder(root_ + "/res");
+  MakeFolder(root_ + "/second");
+  ASSERT_EQ(mkfifo((start_ + "/enviroment.nfo").c_str(), 0600), 0);
+  const auto find_in_child = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(5);
+      _exit(ro::FindResourceDirectory() == root_ + "/second/" ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  };
+  find_in_child();
+
+  std::filesystem::remove(start_ + "/enviroment.nfo");
+  WriteEnvironmentFile(root_ + "/res\n");
+  EXPECT_EQ(Find(), root_ + "/res/");
+  std::filesystem::resize_file(start_ + "/enviroment.nfo", ro::kMaxEnvironmentFileBytes + 1);
+  find_in_child();
 }
 
 TEST_F(ResourceDirectoryTest, DataFoldersAreTriedInOrderAndOnlyFoldersCount) {

@@ -53,6 +53,25 @@ void Mark(int32_t x, int32_t y) { host::SetPixel(rp::MainWindowSurface(), x, y, 
 int exhausted_scripts = 0;
 void NoteExhaustedScript(const char*) { ++exhausted_scripts; }
 
+// The pixels of one colour in a rectangle of the window at the moment the
+// program first waits with nothing more to come.
+struct LookAtRest {
+  int32_t x1, y1, x2, y2;
+  host::Pixel colour;
+  int32_t count = -1;
+};
+LookAtRest look_at_rest{};
+void CountLookAtRest(const char*) {
+  ++exhausted_scripts;
+  if (look_at_rest.count >= 0) return;
+  look_at_rest.count = 0;
+  for (int32_t y = look_at_rest.y1; y <= look_at_rest.y2; ++y) {
+    for (int32_t x = look_at_rest.x1; x <= look_at_rest.x2; ++x) {
+      look_at_rest.count += headless::WindowPixel(x, y) == look_at_rest.colour ? 1 : 0;
+    }
+  }
+}
+
 class WidgetEventsTest : public ::testing::Test {
  protected:
   // The game's own files, with the cursors, written once for all tests.
@@ -183,6 +202,31 @@ TEST_F(WidgetEventsTest, TheHoverLookIsDrawnOnceWhileThePointerRestsAndTheArrowC
   EXPECT_GT(CountIn(102, 102, 142, 121, kBlack), 2);
   EXPECT_TRUE(CursorShows("ARROW"));
   EXPECT_EQ(ro::ObjectValue("go"), "1");
+}
+
+// The pointer moves onto the object once and rests there, with no further
+// input: the hover look is there while the program waits for the next message.
+TEST_F(WidgetEventsTest, ThePointerComingToRestShowsTheHoverLookWhileThePassWaits) {
+  const struct {
+    const char* type;
+    const char* value;
+    int32_t x2;
+    LookAtRest look;
+  } cases[] = {
+      {"BUTTONC", "Go", 0, {102, 102, 142, 121, kHoverCaption}},
+      {"TEXTBOX", "Doran", 200, {101, 101, 199, 125, rp::MakeColour(0, 0, 255)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    headless::SetExhaustedHandler(CountLookAtRest);
+    Make("rest", c.type, c.value, 100, 100, c.x2);
+    look_at_rest = c.look;
+    headless::MoveMouse(Soon(10), 110, 110);
+    RunUntilInputEnds();
+    EXPECT_EQ(ro::HoveredName(), "rest");
+    EXPECT_GT(look_at_rest.count, 2);
+  }
 }
 
 TEST_F(WidgetEventsTest, AClickOnEmptySpaceIsSwallowed) {

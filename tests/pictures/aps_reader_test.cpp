@@ -252,6 +252,22 @@ TEST_F(ApsReaderTest, MissingFileShowsTwoMessagesAndRegistersTheName) {
   EXPECT_EQ(CellsWrittenOutside(0, 0, 0, 0), 0);
 }
 
+// A file larger than any picture the store can hold is refused unread, with
+// the messages of a file that cannot be opened; a sparse terabyte too.
+TEST_F(ApsReaderTest, AFileLargerThanTheStoreCanTakeCannotBeOpened) {
+  for (const uint64_t size : {uint64_t{pic::kApsMaxFileBytes} + 1, uint64_t{1} << 40}) {
+    SCOPED_TRACE(size);
+    headless::ClearMessageBoxes();
+    WriteFile("winner.aps", "");
+    std::filesystem::resize_file("winner.aps", size);
+    pic::LoadApsPicture("winner");
+    const auto& boxes = headless::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Could not open file winner.aps");
+    EXPECT_EQ(boxes[1].text.rfind("This error might be caused by the patch to apsfiles! (", 0), 0u);
+  }
+}
+
 TEST_F(ApsReaderTest, FileNamesIgnoreLetterCase) {
   WriteFile("Exit0.aps", kWorkedExample);
   pic::LoadApsPicture("EXIT0");

@@ -282,6 +282,29 @@ TEST_F(BmpReaderTest, MissingFileIsReportedAndKeepsThePreviousHeader) {
   EXPECT_EQ(pic::PictureDescriptor(1), "Picture(" + base + ",1,1,5,3)");
 }
 
+// A file larger than the largest picture with its headers cannot be opened,
+// however large: a sparse terabyte is refused unread.
+TEST_F(BmpReaderTest, AFileLargerThanTheLargestPictureCannotBeOpened) {
+  const struct {
+    const char* base;
+    uint64_t size;
+    bool refused;
+  } cases[] = {
+      {"at_the_limit", pic::kBmpMaxFileBytes, false},
+      {"one_byte_over", pic::kBmpMaxFileBytes + 1, true},
+      {"terabyte", uint64_t{1} << 40, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    headless::ClearMessageBoxes();
+    const std::string base = (folder_ / c.base).string();
+    std::filesystem::resize_file(Write(std::string(c.base) + ".bmp", ""), c.size);
+    pic::LoadBmpPicture(base);
+    EXPECT_EQ(Texts(), c.refused ? std::vector<std::string>{"Could not open bmp file " + base + ".bmp"}
+                                 : std::vector<std::string>{});
+  }
+}
+
 TEST_F(BmpReaderTest, BufferAccessOutsideIsHarmless) {
   pic::SetBmpPixel(0, 1, 5);
   pic::SetBmpPixel(2049, 1, 5);

@@ -295,6 +295,39 @@ TEST_F(JpegLoaderTest, CorruptFilesGiveNoBitmap) {
   host::DeleteSurface(probe);
 }
 
+// A file over the decoder's caps, by its bytes (a sparse terabyte) or by the
+// size it declares (16384 x 16384), is refused with an error box, never
+// silently and never by running out of memory.
+TEST_F(JpegLoaderTest, PicturesOverTheCapsAreRefusedAloud) {
+  std::string declared = ReadBytes(WriteGradient("declared.jpg", 16, 16));
+  const std::vector<size_t> markers = BaselineMarkers(declared);
+  ASSERT_EQ(markers.size(), 1u);
+  declared.replace(markers[0] + 5, 4, std::string("\x40\x00\x40\x00", 4));
+  const std::string over_pixels = Write("declared.jpg", declared);
+  const std::string over_bytes = Write("huge.jpg", "");
+  std::filesystem::resize_file(over_bytes, uint64_t{1} << 40);
+  const std::string fits = WriteGradient("fits.jpg", 16, 16);
+
+  for (const std::string& file : {over_pixels, over_bytes}) {
+    SCOPED_TRACE(file);
+    headless::ClearMessageBoxes();
+    EXPECT_EQ(pic::LoadJpegBitmap(file), host::kNoSurface);
+    pic::LoadJpegPicture(file);
+    pic::DrawJpegCentred(file);
+    ASSERT_EQ(headless::MessageBoxes().size(), 3u);
+    for (const headless::ShownMessageBox& box : headless::MessageBoxes()) {
+      EXPECT_EQ(box.caption, "Error");
+      EXPECT_EQ(box.text, "Could not open file " + file + ", the picture is too large");
+    }
+  }
+  EXPECT_EQ(CellsWrittenOutside(0, 0, 0, 0), 0);
+  headless::ClearMessageBoxes();
+  const host::SurfaceHandle bitmap = pic::LoadJpegBitmap(fits);
+  EXPECT_NE(bitmap, host::kNoSurface);
+  host::DeleteSurface(bitmap);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
 TEST_F(JpegLoaderTest, DrawnOnTheWindow) {
   const std::string file = kFixtures + "/quadrants.jpg";
   pic::DrawJpegAt(file, 10, 20);

@@ -70,6 +70,19 @@ TEST_F(MessageBoxesTest, UnknownWordsGiveAPlainOkBoxAnsweredOk) {
   }
 }
 
+TEST_F(MessageBoxesTest, AnAnswerGoesToTheFirstBoxThatOffersIt) {
+  // An unexpected OK box does not eat the Yes queued for the question after it.
+  headless::AnswerMessageBox(6);
+  headless::AnswerMessageBox(1);
+  EXPECT_EQ(rp::AskBox("Error", "informs", "OK", "!", ""), "ok");
+  EXPECT_EQ(rp::AskBox("Quit", "sure?", "YES/NO", "?", ""), "yes");
+  EXPECT_EQ(rp::AskBox("Error", "informs", "OK", "!", ""), "ok");
+  EXPECT_EQ(rp::AskBox("Error", "informs", "OK", "!", ""), "ok");
+  ASSERT_EQ(headless::MessageBoxes().size(), 4u);
+  EXPECT_EQ(headless::MessageBoxes()[1].answer, 6);
+  EXPECT_EQ(headless::MessageBoxes()[2].answer, 1);
+}
+
 TEST_F(MessageBoxesTest, LowerCaseYesNoQuestionIsSystemModal) {
   headless::AnswerMessageBox(6);
   headless::AnswerMessageBox(7);

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Starts the real program from a copy of its game folder on a virtual X screen
-# three times and closes its window from outside as a window manager does (a
+# and closes its window from outside as a window manager does (a
 # WM_DELETE_WINDOW message): during a round, in the main menu with the pointer
-# resting outside every button, and on the options screen during a name edit.
-# Each time the program must end within a second with exit status 0, its
-# window gone, no box shown and "options.ini" whole and as it was.
+# resting outside every button, on the options screen during a name edit, and
+# then CLOSES times (40 unless set) during the splash. Each time the program
+# must end within a second with exit status 0, its window gone, no box shown
+# and "options.ini" whole and as it was. An X error that ending the program
+# may cause once ended a few closes in a hundred with status 1; the repeated
+# closes show that none does now.
 # Usage: closed_from_outside_test.sh path/to/kelvo path/to/send_close_request path/to/game-folder
 set -uo pipefail
 
 readonly wait_s=${WAIT_S:-20}   # seconds for the server, the window and each screen
 readonly limit_s=${LIMIT_S:-1}  # seconds the program may take to end after the close
+readonly closes=${CLOSES:-40}   # closes during the splash
 
 fail() {
   echo "FAIL: $*" >&2
@@ -80,4 +84,14 @@ xdotool type abc || fail "xdotool could not type"
 sleep 0.3
 close_and_check "on the options screen during a name edit"
 
-echo "PASS: closed from outside during a round, in the menu and during a name edit, the program ends at once with status 0"
+# The splash waits 4 s; a close while it waits ends the program at once.
+for ((run = 1; run <= closes; run++)); do
+  rm -rf "$work/run"
+  mkdir -p "$work/run"
+  cp "$here/../fixtures/options_default.ini" "$work/run/options.ini"
+  start_game
+  sleep 0.3
+  close_and_check "during the splash (close $run of $closes)"
+done
+
+echo "PASS: closed from outside during a round, in the menu, during a name edit and $closes times during the splash, the program ends at once with status 0"

@@ -1,9 +1,10 @@
 #include "toolkit/objects/resource_directory.h"
 
 #include <array>
-#include <cstdio>
+#include <vector>
 
 #include "host/directories.h"
+#include "host/file_bytes.h"
 #include "host/file_paths.h"
 #include "toolkit/platform/text_output.h"
 
@@ -23,6 +24,7 @@ struct ResourceDirectoryState {
   std::string directory;
   std::array<std::string, kMaxDataFolders> data_folders{};
   int32_t data_folder_count = 0;
+  std::vector<uint8_t> file_bytes;
 };
 
 void PutBuiltInDataFolders(ResourceDirectoryState& s) {
@@ -42,18 +44,13 @@ ResourceDirectoryState& State() {
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The first row of "enviroment.nfo" in the current directory, when the file
-// opens and its row names a folder here.
+// can be read and its row names a folder here. Read like every other file, so
+// that a pipe or a device under that name is refused at once.
 bool EnvironmentFileFolder(std::string& folder) {
   folder.clear();
-  std::FILE* file = std::fopen(host::ResolvePathIgnoringCase(kEnvironmentFileName).c_str(), "rb");
-  if (file == nullptr) return false;
-  // Room for the longest row we take, its carriage return and its row end;
-  // anything longer is refused by the row reader.
-  std::array<uint8_t, kMaxEnvironmentRowBytes + 2> bytes;
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool read_ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return read_ok && ReadEnvironmentRow(bytes.data(), got, folder);
+  std::vector<uint8_t>& bytes = State().file_bytes;
+  if (!host::ReadFileBytes(kEnvironmentFileName, bytes, kMaxEnvironmentFileBytes)) return false;
+  return ReadEnvironmentRow(bytes.data(), bytes.size(), folder);
 }
 
 std::string WithSlash(std::string folder) {

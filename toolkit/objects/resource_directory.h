@@ -14,6 +14,8 @@ constexpr int32_t kMaxDataFolders = 8;
 // An "enviroment.nfo" row longer than this names no folder.
 constexpr size_t kMaxEnvironmentRowBytes = 4095;
 constexpr const char* kEnvironmentFileName = "enviroment.nfo";
+// A larger "enviroment.nfo" is no environment file and names no folder.
+constexpr size_t kMaxEnvironmentFileBytes = size_t{1} << 16;
 
 // Searches the candidates (without changing the current directory), sets
 // ResourceDirectory, writes the status row "Setting Enviroment to ..." and

@@ -1,6 +1,7 @@
 #include "toolkit/objects/widget_events.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/sound.h"
 #include "toolkit/objects/cursor_table.h"
@@ -120,102 +121,138 @@ void ActivateWindow(int32_t i) {
   }
 }
 
-// The hovered object i's part of a pass: its hover look when the pointer has
-// just come to it, then its click action when it is clicked.
-void HandleHovered(int32_t i, bool clicked) {
-  WidgetEventState& s = State();
-  const bool entering = s.previous_hovered != i;
-  const ObjectRecord& r = Object(i);
-  switch (r.type_code) {
-    case kTypePictureButton:
-    case kTypeButtonLarge:
-    case kTypeButton:
-    case kTypeCheckBoxLarge:
-    case kTypeCheckBox:
-    case kTypeCaptionButton:
-      if (entering) {
-        ShowCursor("SELECT");
-        host::PlaySound("button_enter");
-        if (r.value == "1") DrawStateLook(r, "2");
-      }
-      break;
-    case kTypeTextBox:
-    case kTypePasswordBox:
-      if (entering) {
-        ShowCursor("TYPE");
-        DrawBoxInColour(r, MakeColour(0, 0, 255));
-      }
-      break;
-    case kTypeLabel:
-      if (entering) {
-        platform::SetTextColour(MakeColour(0, 0, 255));
-        DrawLabelText(r.value, r.x1, r.y1);
-        platform::SetTextColour(kWhite);
-      }
-      break;
-    case kTypeComment:
-    case kTypeIcon:
-      if (entering) DrawObject(i);
-      break;
-    case kTypeWindow:
-      if (entering) {
-        const int32_t previous = s.previous_hovered;
-        if (previous != 0 && UpperCase(Object(previous).type) != "WINDOW") DrawObject(previous);
-        ShowCursor("ARROW");
-      }
-      break;
-    default: break;
-  }
-  // Every hovered object counts as entered from now on, so its hover look is
-  // drawn once while the pointer rests on it.
-  if (entering) s.previous_hovered = i;
-  if (!clicked) return;
+// Entering actions, run once when the pointer comes to an object.
 
-  switch (r.type_code) {
-    case kTypePictureButton:
-    case kTypeButtonLarge:
-    case kTypeButton:
-    case kTypeCheckBoxLarge:
-    case kTypeCheckBox: {
-      host::PlaySound("button_press");
-      const std::string next = r.value == "1" ? "3" : r.value == "3" ? "1" : r.value;
-      SetObjectValue(i, next);
-      DrawStateLook(r, next);
-      break;
-    }
-    case kTypeCaptionButton: {
-      host::PlaySound("button_press");
-      std::string next = r.value == "1" ? "3" : r.value == "4" ? "3" : r.value == "3" ? "1" : r.value;
-      SetObjectValue(i, next);
-      DrawStateLook(r, next);
-      platform::Delay(100);
-      next = r.value == "1" ? "3" : r.value == "3" ? "4" : r.value;
-      SetObjectValue(i, next);
-      DrawStateLook(r, next);
-      break;
-    }
-    case kTypeTextBox: EditTextBox(i); return;
-    case kTypePasswordBox:
-      EditTextBox(i);
-      DrawPasswordBox(r.value, r.x1, r.y1, r.x2, r.y2);
-      return;
-    case kTypeLabel:
-      platform::SetTextColour(MakeColour(255, 0, 0));
-      DrawLabelText(r.value, r.x1, r.y1);
-      platform::SetTextColour(kWhite);
-      break;
-    case kTypeLayer:
-    case kTypeIcon:
-      SetObjectValue(i, r.value == "1" ? "4" : r.value == "4" ? "1" : r.value);
-      break;
-    case kTypeWindow:
-      ActivateWindow(i);
-      s.focused_object = i;
-      return;
-    default: return;  // comments and progress bars do nothing when clicked
-  }
+void EnterButton(int32_t i) {
+  const ObjectRecord& r = Object(i);
+  ShowCursor("SELECT");
+  host::PlaySound("button_enter");
+  if (r.value == "1") DrawStateLook(r, "2");
+}
+
+void EnterTextBox(int32_t i) {
+  ShowCursor("TYPE");
+  DrawBoxInColour(Object(i), MakeColour(0, 0, 255));
+}
+
+void EnterLabel(int32_t i) {
+  const ObjectRecord& r = Object(i);
+  platform::SetTextColour(MakeColour(0, 0, 255));
+  DrawLabelText(r.value, r.x1, r.y1);
+  platform::SetTextColour(kWhite);
+}
+
+void EnterByRedrawing(int32_t i) { DrawObject(i); }
+
+void EnterWindow(int32_t) {
+  const int32_t previous = State().previous_hovered;
+  if (previous != 0 && UpperCase(Object(previous).type) != "WINDOW") DrawObject(previous);
+  ShowCursor("ARROW");
+}
+
+// Click actions. Those that end in FocusClicked leave the object focused and
+// its hover look to be drawn again when the pointer next comes to it.
+
+void FocusClicked(int32_t i) {
+  WidgetEventState& s = State();
   s.focused_object = i;
   s.previous_hovered = 0;
+}
+
+void ClickButton(int32_t i) {
+  host::PlaySound("button_press");
+  const ObjectRecord& r = Object(i);
+  const std::string next = r.value == "1" ? "3" : r.value == "3" ? "1" : r.value;
+  SetObjectValue(i, next);
+  DrawStateLook(r, next);
+  FocusClicked(i);
+}
+
+// Shown pressed for 100 ms, then left in "4" until the program re-arms it.
+void ClickCaptionButton(int32_t i) {
+  host::PlaySound("button_press");
+  const ObjectRecord& r = Object(i);
+  std::string next = r.value == "1" ? "3" : r.value == "4" ? "3" : r.value == "3" ? "1" : r.value;
+  SetObjectValue(i, next);
+  DrawStateLook(r, next);
+  platform::Delay(100);
+  next = r.value == "1" ? "3" : r.value == "3" ? "4" : r.value;
+  SetObjectValue(i, next);
+  DrawStateLook(r, next);
+  FocusClicked(i);
+}
+
+void ClickTextBox(int32_t i) { EditTextBox(i); }
+
+void ClickPasswordBox(int32_t i) {
+  EditTextBox(i);
+  const ObjectRecord& r = Object(i);
+  DrawPasswordBox(r.value, r.x1, r.y1, r.x2, r.y2);
+}
+
+void ClickLabel(int32_t i) {
+  const ObjectRecord& r = Object(i);
+  platform::SetTextColour(MakeColour(255, 0, 0));
+  DrawLabelText(r.value, r.x1, r.y1);
+  platform::SetTextColour(kWhite);
+  FocusClicked(i);
+}
+
+void ClickToggle(int32_t i) {
+  const std::string& value = Object(i).value;
+  SetObjectValue(i, value == "1" ? "4" : value == "4" ? "1" : value);
+  FocusClicked(i);
+}
+
+void ClickWindow(int32_t i) {
+  ActivateWindow(i);
+  State().focused_object = i;
+}
+
+// What a hovered object of each type does when the pointer comes to it and
+// when it is clicked, by type code; null does nothing (comments and progress
+// bars ignore clicks).
+struct HoverActions {
+  void (*enter)(int32_t i);
+  void (*click)(int32_t i);
+};
+
+constexpr HoverActions kHoverActions[] = {
+    {nullptr, nullptr},                  // kTypeData
+    {EnterWindow, ClickWindow},          // kTypeWindow
+    {nullptr, ClickToggle},              // kTypeLayer
+    {EnterTextBox, ClickTextBox},        // kTypeTextBox
+    {EnterByRedrawing, nullptr},         // kTypeComment
+    {EnterLabel, ClickLabel},            // kTypeLabel
+    {nullptr, nullptr},                  // kTypeProgressBar
+    {EnterButton, ClickButton},          // kTypeCheckBoxLarge
+    {EnterButton, ClickButton},          // kTypeCheckBox
+    {EnterButton, ClickButton},          // kTypeButton
+    {EnterButton, ClickCaptionButton},   // kTypeCaptionButton
+    {EnterButton, ClickButton},          // kTypeButtonLarge
+    {EnterByRedrawing, ClickToggle},     // kTypeIcon
+    {EnterTextBox, ClickPasswordBox},    // kTypePasswordBox
+    {EnterButton, ClickButton},          // kTypePictureButton
+};
+static_assert(std::size(kHoverActions) == kTypePictureButton + 1, "one row for every type code");
+
+const HoverActions& ActionsOf(int32_t i) {
+  const int32_t type = Object(i).type_code;
+  const bool known = type >= 0 && type < static_cast<int32_t>(std::size(kHoverActions));
+  return kHoverActions[known ? type : kTypeData];
+}
+
+// The hover look and cursor of the hovered object i, once when the pointer
+// has just come to it: every hovered object counts as entered from then on.
+void EnterHovered(int32_t i) {
+  WidgetEventState& s = State();
+  if (s.previous_hovered == i) return;
+  if (ActionsOf(i).enter != nullptr) ActionsOf(i).enter(i);
+  s.previous_hovered = i;
+}
+
+void ClickHovered(int32_t i) {
+  if (ActionsOf(i).click != nullptr) ActionsOf(i).click(i);
 }
 
 // The key for keyboard navigation: one that arrived while an earlier pass
@@ -253,10 +290,12 @@ bool WidgetStep() {
   const int32_t i = s.hovered_object;
   if (i != 0) {
     if (s.previous_hovered != 0 && s.previous_hovered != i) DrawObject(s.previous_hovered);
+    // The hover look comes before the press is asked for, which waits for a
+    // message: a pointer that comes to rest on the object shows it at once.
+    EnterHovered(i);
     // A requested click needs no mouse message; otherwise the press is asked
     // for whatever the type, so every pass takes its share of messages.
-    const bool clicked = s.click_request != 0 || PressedMouseButton() == 1;
-    HandleHovered(i, clicked);
+    if (s.click_request != 0 || PressedMouseButton() == 1) ClickHovered(i);
   } else {
     if (s.previous_hovered != 0) {
       if (UpperCase(Object(s.previous_hovered).type) != "WINDOW") DrawObject(s.previous_hovered);

@@ -325,7 +325,7 @@ void LoadApsPicture(const std::string& name) {
   const std::string file_name = name + ".aps";
   std::vector<uint8_t>& bytes = Reader().file_bytes;
   // The path is not cut at 255 characters: a longer one names a real file here, a cut one another file.
-  if (host::ReadFileBytes(directory + file_name, bytes)) {
+  if (host::ReadFileBytes(directory + file_name, bytes, kApsMaxFileBytes)) {
     LoadApsPictureBytes(name, bytes.data(), bytes.size());
   } else {
     ShowApsError("Could not open file " + file_name);

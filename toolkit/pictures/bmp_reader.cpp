@@ -21,8 +21,8 @@ struct BmpReaderState {
   bool ok = false;
   // Whether the buffer holds the pixels of the file last read.
   bool pixels_read = false;
-  // Pixel bytes of a short file, padded with zeros.
-  std::vector<uint8_t> pixel_bytes;
+  // One row of a short file, padded with zeros.
+  std::array<uint8_t, static_cast<size_t>(kBmpMaxWidth) * 3> short_row{};
   std::vector<uint8_t> file_bytes;
 };
 
@@ -54,20 +54,20 @@ void ReadPixels(const uint8_t* data, size_t size) {
   const int32_t width = BmpWidth();
   const int32_t height = BmpHeight();
   s.pixels_read = true;
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0 || width > kBmpMaxWidth || height > kBmpMaxHeight) return;
   const size_t row_bytes = static_cast<size_t>(width) * 3;
   const size_t padding = row_bytes % 4 == 0 ? 0 : 4 - row_bytes % 4;
   const size_t stride = row_bytes + padding;
-  const size_t total = stride * static_cast<size_t>(height);
   const size_t held = size > kBmpHeaderSize ? size - kBmpHeaderSize : 0;
-  const uint8_t* pixels = data + kBmpHeaderSize;
-  if (held < total) {
-    s.pixel_bytes.assign(total, 0);
-    if (held > 0) std::memcpy(s.pixel_bytes.data(), pixels, held);
-    pixels = s.pixel_bytes.data();
-  }
   for (int32_t row = 0; row < height; ++row) {
-    const uint8_t* bytes = pixels + stride * static_cast<size_t>(row);
+    const size_t start = stride * static_cast<size_t>(row);
+    const uint8_t* bytes = data + kBmpHeaderSize + start;
+    if (start + row_bytes > held) {
+      // A row the file cuts short is read from a copy padded with zeros.
+      s.short_row.fill(0);
+      if (held > start) std::memcpy(s.short_row.data(), bytes, held - start);
+      bytes = s.short_row.data();
+    }
     Colour* cell = s.buffer.data() + (height - 1 - row);
     for (int32_t x = 0; x < width; ++x, bytes += 3, cell += kBmpMaxHeight) {
       *cell = static_cast<Colour>(bytes[2]) | static_cast<Colour>(bytes[1]) << 8 |
@@ -138,7 +138,7 @@ void ReadBmpBytes(const uint8_t* data, size_t size) {
 
 void ReadBmpFile(const std::string& file_name) {
   BmpReaderState& s = Reader();
-  if (!host::ReadFileBytes(file_name, s.file_bytes)) {
+  if (!host::ReadFileBytes(file_name, s.file_bytes, kBmpMaxFileBytes)) {
     s.ok = true;
     s.pixels_read = false;
     ShowBmpError("Could not open bmp file " + file_name);

@@ -12,6 +12,11 @@ namespace revarovid::pictures {
 constexpr int32_t kBmpMaxWidth = 2048;
 constexpr int32_t kBmpMaxHeight = 769;
 constexpr int32_t kBmpHeaderSize = 54;
+// The largest file read: the header, the largest picture taken with its rows
+// padded, and 64 KiB for the longer headers and tables other writers put
+// between them. A larger file cannot be opened.
+constexpr size_t kBmpMaxFileBytes =
+    kBmpHeaderSize + static_cast<size_t>(kBmpMaxWidth) * 3 * kBmpMaxHeight + (size_t{1} << 16);
 
 // Reads base_name + ".bmp", copies its pixels to the load position and
 // registers base_name. A file that was refused or could not be opened leaves

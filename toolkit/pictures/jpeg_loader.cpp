@@ -8,6 +8,7 @@
 #include "host/jpeg_decoder.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/message_boxes.h"
 
 namespace revarovid::pictures {
 
@@ -24,10 +25,23 @@ JpegLoaderState& Loader() {
   return loader;
 }
 
-// Reads the file into the loader's buffer; an unreadable file leaves it empty.
+// A picture past what the decoder takes is refused aloud, unlike a missing
+// or damaged file, so that the user knows why it is not shown.
+void ShowPictureTooLarge(const std::string& file_name) {
+  platform::AskBox("Error", "Could not open file " + file_name + ", the picture is too large", "OK", "!",
+                   "APPLICATION");
+}
+
+// Reads the file into the loader's buffer; an unreadable file, or one over the
+// decoder's caps, leaves it empty.
 const std::vector<uint8_t>& ReadJpegFile(const std::string& file_name) {
   std::vector<uint8_t>& bytes = Loader().file_bytes;
-  host::ReadFileBytes(file_name, bytes);
+  if (!host::ReadFileBytes(file_name, bytes, host::kMaxJpegFileBytes)) {
+    if (host::FileLargerThan(file_name, host::kMaxJpegFileBytes)) ShowPictureTooLarge(file_name);
+  } else if (host::JpegOverPixelCap(bytes.data(), bytes.size())) {
+    ShowPictureTooLarge(file_name);
+    bytes.clear();
+  }
   return bytes;
 }
 
@@ -81,7 +95,10 @@ void ResetJpegLoader() {
   Loader().height = 0;
 }
 
-host::SurfaceHandle LoadJpegBitmap(const std::string& file_name) { return host::LoadJPEG(file_name); }
+host::SurfaceHandle LoadJpegBitmap(const std::string& file_name) {
+  const std::vector<uint8_t>& bytes = ReadJpegFile(file_name);
+  return host::DecodeJpegBytes(bytes.data(), bytes.size());
+}
 
 void CaptureBitmap(host::SurfaceHandle bitmap, int32_t width, int32_t height) {
   const host::Pixel* pixels = host::SurfacePixels(bitmap);

@@ -22,7 +22,8 @@ int32_t JpegHeight();
 void ResetJpegLoader();
 
 // The decoded file as a bitmap for the caller to release; host::kNoSurface when
-// the file is missing or cannot be decoded.
+// the file is missing, cannot be decoded or is over the decoder's caps (a
+// picture over them is refused with an error box).
 host::SurfaceHandle LoadJpegBitmap(const std::string& file_name);
 
 // Copies up to width x height pixels of the bitmap to the load position (pixel
@@ -31,7 +32,8 @@ host::SurfaceHandle LoadJpegBitmap(const std::string& file_name);
 void CaptureBitmap(host::SurfaceHandle bitmap, int32_t width, int32_t height);
 
 // Loads the file at the load position and registers it under its name
-// without the extension.
+// without the extension. Every call that takes a file name reads it as
+// LoadJpegBitmap does.
 void LoadJpegPicture(const std::string& file_name);
 // The same for JPEG bytes held in memory, registered as name. Never reads
 // outside data[0, size).

@@ -30,8 +30,9 @@ struct Script {
   int32_t screen_width = 1024;
   int32_t screen_height = 768;
   std::string layout = "00000409";
-  // Message-box answers, in the order the boxes come; headless::kAnswerFromInput
-  // for a box answered by the keys and pad buttons the script holds.
+  // Message-box answers in order, each for the first box offering it;
+  // headless::kAnswerFromInput for a box answered by the keys and pad buttons
+  // the script holds.
   std::vector<int32_t> answers;
   std::vector<Step> steps;  // in time order
 };
