@@ -121,7 +121,12 @@ void PlayTick() {
     if (passed >= 2 * third || platform::InputHasEnded()) break;
     // Sleeps until input comes or the window ends; what came is read in this
     // tick even when it came at the window's last moment.
-    if (!platform::WaitForInput(2 * third - passed)) continue;
+    if (!platform::WaitForInput(2 * third - passed)) {
+      // A pad's turn wakes the wait without a window message; in a network
+      // game every turn travels as a press instead.
+      if (!DemoRunning() && !netplay::NetworkGame()) ApplyPadTurns();
+      continue;
+    }
     if (DemoRunning()) {
       ReadDemoInput();
     } else {

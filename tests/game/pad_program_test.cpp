@@ -140,7 +140,6 @@ TEST_F(PadProgramTest, APadsAEndsTheDemo) {
   kelvo::CommandLineSettings settings;
   settings.demo = true;
   kelvo::ApplyCommandLine(settings);
-  headless::AnswerMessageBox(host::kAnswerOk);
   headless::PlugPad(1000, 5);
   // The D-pad steers nobody in the demo and ends nothing; A does.
   headless::PressPadButton(MenuTime() + 1000, 5, PadButton::kUp);
@@ -149,7 +148,8 @@ TEST_F(PadProgramTest, APadsAEndsTheDemo) {
   EXPECT_EQ(kelvo::RunKelvo(), 0);
   EXPECT_EQ(kelvo::Game().RoundNumber, 1);
   EXPECT_GE(headless::Now(), MenuTime() + 3000);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kNoOptionsFile}));
+  // The demo writes the missing options file's notice to standard error; no box waits.
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(PadProgramTest, ThePadOptionGivesAPadItsPlayerForTheRun) {

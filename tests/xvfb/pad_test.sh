@@ -66,9 +66,8 @@ wait_for "player 1's trail going up" trail_up
 keep_shot pad_round
 
 press back
-box=$(wait_for_box)
-[ -n "$box" ] || { show_log; fail "no quit question appeared within ${wait_s} s"; }
-answer_box "$box"
+wait_for "the quit question in the window" box_shown
+xdotool key Return || fail "xdotool could not answer the box"
 wait_for_end "$wait_s"
 [ "$status" -eq 0 ] || { show_log; fail "the program ended with status $status, expected 0"; }
 grep -q "no test pad\|no game pads" "$work/kelvo.log" && { show_log; fail "the program reported a pad fault"; }
