@@ -42,17 +42,10 @@ play_demo() {
   wait_for "four trails" trails_shown
   sleep "$play_s"
   kill -0 "$kelvo_pid" 2>/dev/null || { show_log; fail "the demo ended by itself ($*)"; }
-  [ -z "$(wait_for_box_briefly)" ] || fail "a box came up during the demo ($*)"
+  take_shot && box_gone || fail "a box came up during the demo ($*)"
   xdotool key x || fail "xdotool could not press a key"
   wait_for_end "$wait_s"
   [ "$status" -eq 0 ] || { show_log; fail "the demo ($*) ended with status $status, expected 0"; }
-}
-
-wait_for_box_briefly() {
-  local id
-  for id in $(xdotool search --onlyvisible --class '' 2>/dev/null); do
-    [ "$id" != "$window" ] && [ $((id >> 21)) -gt 0 ] && echo "$id"
-  done
 }
 
 # The largest sample magnitude of a raw file of signed 16-bit samples.
