@@ -248,7 +248,7 @@ give_up() {
 
 start_game() {
   (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_DATA_HOME="$real_home" \
-    ASAN_OPTIONS="$ASAN_OPTIONS" "$tree/bin/kelvo") >"$work/kelvo.log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" "$tree/bin/kelvo") >"$work/kelvo.log" 2>&1 &
   kelvo_pid=$!
   window=$(timeout "$wait_s" xdotool search --sync --name '^KelvoGame$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || give_up "no window named KelvoGame appeared within ${wait_s} s"
