@@ -13,15 +13,15 @@ namespace {
 
 // An effect's samples in the render's format, read once.
 bool LoadEffect(const std::string& path, std::vector<int16_t>& samples, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav_format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV(path.c_str(), &wav_format, &buffer, &length) == nullptr) {
     error = path + ": " + SDL_GetError();
     return false;
   }
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+  const int built = SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq, AUDIO_S16SYS, 1,
                                       kelvo::assets::kSampleRate);
   if (built < 0) {
     error = path + ": " + SDL_GetError();
