@@ -16,6 +16,7 @@
 #include "host/random_numbers.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 

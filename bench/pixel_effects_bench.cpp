@@ -13,6 +13,7 @@
 #include "toolkit/pictures/pixel_effects.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 namespace pic = revarovid::pictures;

@@ -13,6 +13,7 @@
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace pic = revarovid::pictures;
 namespace rp = revarovid::platform;

@@ -12,7 +12,7 @@
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "host/headless/script.h"
-#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace kelvo {
 namespace {

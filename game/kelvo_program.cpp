@@ -20,11 +20,11 @@
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace kelvo {
 namespace {

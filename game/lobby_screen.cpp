@@ -1,9 +1,9 @@
 #include "game/lobby_screen.h"
 
 #include "toolkit/platform/colour.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace kelvo::netplay {
 namespace {

@@ -15,11 +15,10 @@
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"
 #include "toolkit/platform/colour.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
-#include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace kelvo {
 namespace {

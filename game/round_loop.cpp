@@ -15,9 +15,9 @@
 #include "game/scoreboard.h"
 #include "host/message_box.h"
 #include "host/sound.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace kelvo {
 namespace {

@@ -25,7 +25,7 @@
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/drawing.h"
-#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 #include "tools/asset_generator/aps_writer.h"
 #include "tools/asset_generator/contact_sheet.h"
 #include "tools/asset_generator/cursors.h"

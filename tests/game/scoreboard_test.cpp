@@ -7,8 +7,8 @@
 #include "game/game_state.h"
 #include "host/headless/script.h"
 #include "tests/support/test_window.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 

@@ -10,11 +10,11 @@
 #include "tests/support/test_window.h"
 #include "toolkit/objects/text_memory.h"
 #include "toolkit/platform/colour.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace ro = revarovid::objects;
 namespace rp = revarovid::platform;

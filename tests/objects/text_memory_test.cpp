@@ -7,9 +7,9 @@
 
 #include "host/headless/script.h"
 #include "tests/support/test_window.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace ro = revarovid::objects;
 namespace rp = revarovid::platform;

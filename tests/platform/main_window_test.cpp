@@ -6,6 +6,7 @@
 #include "host/surface.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/keyboard_mouse.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 

@@ -9,6 +9,7 @@
 #include "tests/support/test_window.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 

@@ -11,6 +11,7 @@
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 #include "tools/replay_runner/replay_run.h"
 #include "tools/replay_runner/replay_script.h"
 

@@ -9,6 +9,7 @@
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 

@@ -7,7 +7,6 @@
 #include "host/pen_drawing.h"
 #include "host/surface.h"
 #include "toolkit/platform/main_window.h"
-#include "toolkit/platform/text_output.h"
 
 namespace revarovid::platform {
 namespace {
@@ -203,16 +202,6 @@ void FillWindow(Colour colour) {
   state.draw_colour = colour;
   DrawLine(0, WindowHeight() / 2, WindowWidth(), WindowHeight() / 2, colour);
   state.pen_width = pen_width;
-}
-
-void ClearWindow() {
-  RefreshWindow();
-  DrawingState& state = State();
-  const int32_t pen_width = state.pen_width;
-  SetPen(1, 1, 2 * WindowHeight());
-  DrawLine(0, WindowHeight() / 2, WindowWidth(), WindowHeight() / 2, state.background_colour);
-  state.pen_width = pen_width;
-  SetTextCursor(0, 0);
 }
 
 }  // namespace revarovid::platform

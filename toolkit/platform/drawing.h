@@ -79,8 +79,5 @@ void DrawCircleCurrent(int32_t x, int32_t y, int32_t r);
 // Paints the whole window in the colour, which becomes the draw colour and
 // the remembered background colour; the pen keeps its width.
 void FillWindow(Colour colour);
-// Erases the window and paints it in the background colour; the text cursor
-// goes back to (0, 0).
-void ClearWindow();
 
 }  // namespace revarovid::platform

@@ -5,8 +5,6 @@
 #include "host/clock.h"
 #include "host/screen.h"
 #include "host/message_box.h"
-#include "toolkit/platform/drawing.h"
-#include "toolkit/platform/text_output.h"
 
 namespace revarovid::platform {
 namespace {
@@ -58,12 +56,10 @@ void ResetMainWindow() {
   w = WindowState{};
 }
 
-bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code) {
+bool CreateMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code) {
   WindowState& w = State();
-  w.window_name = name;
   w.requested_width = width;
   w.requested_height = height;
-  SetPen(1, 1, 1);
 
   if (!host::RegisterWindowClass(name, MainWindowProc)) {
     host::MessageBox("Orvan`s Graphic System Error", "Could not register new window", host::kWarningStyle);
@@ -81,19 +77,14 @@ bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int3
   w.surface = host::WindowSurface(w.main_window);
   host::ShowWindow(w.main_window, host::kShowNormal);
   host::SetActiveWindow(w.main_window);
-
-  SetBackgroundColour(MakeColour(0, 0, 0));
-  SetPen(1, 1, 1);
   ReadWindowRect();
-  SetBackgroundMode("TRANSPARENT");
-  SetTextColour(MakeColour(255, 255, 255));
 
   w.mouse_left = w.mouse_middle = w.mouse_right = kNoEvent;
   host::SetCursorShape(host::CursorKind::kArrow, nullptr);
   return true;
 }
 
-bool CloseMainWindow() {
+bool DestroyMainWindow() {
   WindowState& w = State();
   host::FlushWindow(w.main_window);
   // Takes a pending message if there is one, but never waits for one: a
@@ -103,14 +94,12 @@ bool CloseMainWindow() {
     host::DispatchMessage(w.message);
   }
 
-  ReleaseFont();
   ReleaseSavedImage(w);
   const bool destroyed = host::DestroyWindow(w.main_window);
 
   w.surface = host::kNoSurface;
   w.requested_width = w.requested_height = 0;
   w.style = w.ex_style = 0;
-  SetTextCursor(0, 0);
   w.last_key_code = 0;
   w.closed_mark = true;
   w.mouse_left = w.mouse_middle = w.mouse_right = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The one main window, its window procedure, the window-wide state and the
-// message-pumping and timing services.
+// message-pumping and timing services. Opening and closing it together with
+// the drawing and text state stand above, in window_setup.h.
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,6 @@ struct SavedImage {
 struct WindowState {
   host::WindowHandle main_window = host::kNoWindow;
   host::SurfaceHandle surface = host::kNoSurface;
-  std::string window_name;
   int32_t requested_width = 0;
   int32_t requested_height = 0;
   uint32_t style = 0;
@@ -44,17 +44,17 @@ const WindowState& MainWindowView();
 // for tests and tools that start afresh after resetting the host.
 void ResetMainWindow();
 
-// Opens the one main window at the screen's top-left corner, named and titled
-// name, width x height pixels (0 for either: the screen's size and a border).
-// style_code picks the window's style: 0 plain, 1 bordered, 3 sizeable frame,
-// 4 see-through, 5 tool window, 6 maximised with a border, 7 maximised and
-// see-through; any other value is taken as style bits. The window starts with
-// a one-pixel pen, a black background, transparent text mode and white text.
-// False, after a box saying so, when the window cannot be made.
-bool OpenMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code);
-// Shows what was drawn, takes one waiting message, drops the font and the
-// saved picture and destroys the window; false when there was none to destroy.
-bool CloseMainWindow();
+// The window part of OpenMainWindow: makes the one main window at the
+// screen's top-left corner, named and titled name, width x height pixels (0 for
+// either: the screen's size and a border), with the style of style_code (see
+// OpenMainWindow), shows it, reads its rectangle, forgets the mouse buttons and
+// shows the arrow cursor. False, after a box saying so, when the window cannot
+// be made.
+bool CreateMainWindow(const std::string& name, int32_t width, int32_t height, int32_t style_code);
+// The window part of CloseMainWindow: shows what was drawn, takes one waiting
+// message, drops the saved picture and destroys the window; false when there
+// was none to destroy.
+bool DestroyMainWindow();
 // Puts the window's top-left corner at (x, y) on the screen; false without a window.
 bool MoveMainWindow(int32_t x, int32_t y);
 // The window's surface and handle; host::kNoSurface and host::kNoWindow when none is open.

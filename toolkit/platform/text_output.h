@@ -66,7 +66,7 @@ void SelectFont(const std::string& face, const std::string& charset_word, int32_
 // cancelled font dialog leaves it, and writes its face name as a status row.
 void ChooseFontDialog();
 
-// Drops the selected font; the main window calls it when it closes.
+// Drops the selected font; CloseMainWindow calls it.
 void ReleaseFont();
 
 }  // namespace revarovid::platform

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/headless/script.h"
-#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 #include "tools/asset_generator/contact_sheet.h"
 
 int main(int argc, char** argv) {

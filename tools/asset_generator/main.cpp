@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "toolkit/platform/main_window.h"
+#include "toolkit/platform/window_setup.h"
 #include "tools/asset_generator/game_files.h"
 
 int main(int argc, char** argv) {

@@ -25,6 +25,7 @@
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
+#include "toolkit/platform/window_setup.h"
 
 namespace rp = revarovid::platform;
 
