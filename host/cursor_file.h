@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/screen.h"
+#include "host/cursor_image.h"
 
 namespace host {
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/screen.h"
+#include "host/cursor_image.h"
+#include "host/screen_settings.h"
 #include "host/surface.h"
 
 namespace host::display {

@@ -4,31 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/cursor_image.h"
+#include "host/screen_settings.h"
 #include "host/surface.h"
 
 namespace host {
 
-// A cursor picture: straight-alpha ARGB pixels (0xAARRGGBB), rows top to bottom.
-struct CursorImage {
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t hot_x = 0;
-  int32_t hot_y = 0;
-  std::vector<uint32_t> argb;
-};
-
-enum class CursorKind { kArrow, kImage, kNone };
-
-// How the window is shown, set before it opens. Full screen by default, or a
-// window of window_width x window_height screen pixels (0 x 0: 1024 x 768).
-// scale shows each pixel of the window as scale x scale screen pixels; 0
-// lets the display choose from the screen's size.
-struct ScreenSettings {
-  bool window = false;
-  int32_t window_width = 0;
-  int32_t window_height = 0;
-  int32_t scale = 0;
-};
+// Hands the settings to the display, which takes them when the window opens.
 void SetScreenSettings(const ScreenSettings& settings);
 
 // The screen's size as the program sees it: the display's own, or less when
