@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "host/messages.h"
+#include "host/message_codes.h"
 #include "host/pad_events.h"
+#include "host/pads.h"
 #include "host/sound.h"
 
 namespace host {
@@ -36,6 +37,11 @@ struct InputState {
 InputState& State() {
   static InputState state;
   return state;
+}
+
+void Add(InputMessages& out, uint32_t message, uint64_t wparam, int64_t lparam) {
+  if (out.count >= kMaxInputMessages) return;
+  out.messages[out.count++] = InputMessage{message, wparam, lparam};
 }
 
 bool IsPadKey(uint32_t position) { return (position >= 0x60 && position <= 0x69) || position == 0x6E; }
@@ -94,7 +100,7 @@ bool TakeMuteKey(const InputEvent& e, uint32_t vk) {
   return true;
 }
 
-void EncodeKey(const InputEvent& e) {
+void EncodeKey(const InputEvent& e, InputMessages& out) {
   InputState& s = State();
   const uint32_t vk = VirtualKeyOf(e);
   if (vk == 0 || vk > 0xFF) return;
@@ -115,10 +121,10 @@ void EncodeKey(const InputEvent& e) {
     lparam |= kKeyWasDown | kKeyReleased;
     s.key_down[vk] = 0;
   }
-  PostInputMessage(message, vk, lparam);
+  Add(out, message, vk, lparam);
 }
 
-void EncodeButton(const InputEvent& e) {
+void EncodeButton(const InputEvent& e, InputMessages& out) {
   static constexpr uint32_t kDown[3] = {kMsgLeftButtonDown, kMsgMiddleButtonDown, kMsgRightButtonDown};
   static constexpr uint32_t kUp[3] = {kMsgLeftButtonUp, kMsgMiddleButtonUp, kMsgRightButtonUp};
   // The asynchronous key state knows the buttons by their own codes.
@@ -129,14 +135,14 @@ void EncodeButton(const InputEvent& e) {
   const bool down = e.kind == InputKind::kButtonDown;
   s.key_down[kButtonKey[index]] = down ? 1 : 0;
   if (down) s.key_pressed[kButtonKey[index]] = 1;
-  PostInputMessage(down ? kDown[index] : kUp[index], MouseFlags(e), PointParam(e.x, e.y));
+  Add(out, down ? kDown[index] : kUp[index], MouseFlags(e), PointParam(e.x, e.y));
 }
 
-// Queues the activate or show-window message when the state really changes.
-void EncodeStateChange(uint32_t message, bool& known, bool now) {
+// The activate or show-window message, when the state really changes.
+void EncodeStateChange(uint32_t message, bool& known, bool now, InputMessages& out) {
   if (known == now) return;
   known = now;
-  PostInputMessage(message, now ? 1 : 0, 0);
+  Add(out, message, now ? 1 : 0, 0);
 }
 
 }  // namespace
@@ -155,39 +161,29 @@ uint32_t VirtualKeyOf(const InputEvent& e) {
   return position;
 }
 
-void EncodeInputEvent(const InputEvent& e) {
+InputMessages EncodeInputEvent(const InputEvent& e) {
   InputState& s = State();
+  InputMessages out;
   switch (e.kind) {
     case InputKind::kKeyDown:
-    case InputKind::kKeyUp: EncodeKey(e); break;
-    case InputKind::kPointerMove: PostInputMessage(kMsgMouseMove, MouseFlags(e), PointParam(e.x, e.y)); break;
+    case InputKind::kKeyUp: EncodeKey(e, out); break;
+    case InputKind::kPointerMove: Add(out, kMsgMouseMove, MouseFlags(e), PointParam(e.x, e.y)); break;
     case InputKind::kButtonDown:
-    case InputKind::kButtonUp: EncodeButton(e); break;
-    case InputKind::kFocus: EncodeStateChange(kMsgActivate, s.active, e.on); break;
-    case InputKind::kShown: EncodeStateChange(kMsgShowWindow, s.shown, e.on); break;
-    case InputKind::kCloseRequest: PostInputMessage(kMsgClose, 0, 0); break;
+    case InputKind::kButtonUp: EncodeButton(e, out); break;
+    case InputKind::kFocus: EncodeStateChange(kMsgActivate, s.active, e.on, out); break;
+    case InputKind::kShown: EncodeStateChange(kMsgShowWindow, s.shown, e.on, out); break;
+    case InputKind::kCloseRequest: Add(out, kMsgClose, 0, 0); break;
     case InputKind::kPadPlugged:
     case InputKind::kPadUnplugged:
     case InputKind::kPadButtonDown:
     case InputKind::kPadButtonUp:
     case InputKind::kPadStick: {
       const PadKeys keys = TakePadEvent(e);
-      for (int32_t i = 0; i < keys.count; ++i) EncodeKey(keys.keys[i]);
+      for (int32_t i = 0; i < keys.count; ++i) EncodeKey(keys.keys[i], out);
       break;
     }
   }
-}
-
-bool CollectInput(uint32_t wait_ms) {
-  display::InputEvent event;
-  bool any = false;
-  uint32_t wait = wait_ms;
-  while (display::NextInputEvent(event, wait)) {
-    EncodeInputEvent(event);
-    any = true;
-    wait = 0;
-  }
-  return any;
+  return out;
 }
 
 void StartWindowInput() {
@@ -196,10 +192,10 @@ void StartWindowInput() {
   s.active = true;
 }
 
-void QueuePointerPosition() {
+InputMessage PointerPositionMessage() {
   int32_t x = 0, y = 0;
   display::CursorPosition(x, y);
-  PostInputMessage(kMsgMouseMove, 0, PointParam(x, y));
+  return InputMessage{kMsgMouseMove, 0, PointParam(x, y)};
 }
 
 void ResetInputState() {

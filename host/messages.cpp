@@ -132,6 +132,24 @@ uint32_t CharacterOfKey(uint32_t vk) {
   }
 }
 
+// Takes the display's pending input, waiting up to wait_ms for the first
+// event, and posts its messages. True when any event came.
+bool CollectInput(uint32_t wait_ms) {
+  display::InputEvent event;
+  bool any = false;
+  uint32_t wait = wait_ms;
+  while (display::NextInputEvent(event, wait)) {
+    const InputMessages encoded = EncodeInputEvent(event);
+    for (int32_t i = 0; i < encoded.count; ++i) {
+      const InputMessage& m = encoded.messages[i];
+      PostInputMessage(m.message, m.wparam, m.lparam);
+    }
+    any = true;
+    wait = 0;
+  }
+  return any;
+}
+
 }  // namespace
 
 bool RegisterWindowClass(const std::string& name, WindowProcedure procedure) {
@@ -283,7 +301,8 @@ void ShowWindow(WindowHandle window, int32_t show_code) {
       s.displayed = window;
       StartWindowInput();
       MarkChanged(w->surface, PixelArea{0, 0, w->width, w->height});
-      QueuePointerPosition();
+      const InputMessage move = PointerPositionMessage();
+      PostInputMessage(move.message, move.wparam, move.lparam);
     }
   }
   if (show == w->visible) return;

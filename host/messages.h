@@ -1,52 +1,16 @@
 #pragma once
 // The message queue of the program's one thread and the windows it serves.
-// Message numbers, virtual-key codes and show codes are the original system's.
+// The numbers they speak in are in host/message_codes.h.
 #include <cstdint>
 #include <string>
 
+#include "host/message_codes.h"
 #include "host/surface.h"
 
 namespace host {
 
 using WindowHandle = int32_t;  // 0 is no window
 constexpr WindowHandle kNoWindow = 0;
-
-enum MessageNumber : uint32_t {
-  kMsgNull = 0x0000,
-  kMsgCreate = 0x0001,
-  kMsgDestroy = 0x0002,
-  kMsgActivate = 0x0006,
-  kMsgPaint = 0x000F,
-  kMsgClose = 0x0010,
-  kMsgQuit = 0x0012,
-  kMsgShowWindow = 0x0018,
-  kMsgSetCursor = 0x0020,
-  kMsgKeyDown = 0x0100,
-  kMsgKeyUp = 0x0101,
-  kMsgChar = 0x0102,
-  kMsgSysKeyDown = 0x0104,
-  kMsgSysKeyUp = 0x0105,
-  kMsgMouseMove = 0x0200,
-  kMsgLeftButtonDown = 0x0201,
-  kMsgLeftButtonUp = 0x0202,
-  kMsgRightButtonDown = 0x0204,
-  kMsgRightButtonUp = 0x0205,
-  kMsgMiddleButtonDown = 0x0207,
-  kMsgMiddleButtonUp = 0x0208,
-};
-
-// Virtual-key codes that the host itself treats specially.
-constexpr uint32_t kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0x10,
-                   kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14,
-                   kVkEscape = 0x1B, kVkSpace = 0x20, kVkF10 = 0x79;
-
-// Window style bits and extended style bits.
-constexpr uint32_t kStylePopup = 0x80000000u, kStyleVisible = 0x10000000u, kStyleMaximize = 0x01000000u,
-                   kStyleBorder = 0x00800000u, kStyleThickFrame = 0x00040000u;
-constexpr uint32_t kExStyleTransparent = 0x00000020u, kExStyleToolWindow = 0x00000080u;
-
-// Show codes, for windows and for started programs' first windows.
-constexpr int32_t kShowHide = 0, kShowMaximized = 3, kShowNormal = 5, kShowMinimized = 6;
 
 struct Message {
   WindowHandle window = kNoWindow;
@@ -124,12 +88,6 @@ bool InputHasEnded();
 void TranslateMessage(const Message& message);
 int64_t DispatchMessage(const Message& message);
 
-// Keyboard and mouse state.
-// Low bit: pressed since the last query; high bit: down now. Clears the low bit.
-int16_t AsyncKeyState(uint32_t virtual_key);
-// The toggle state of a key as the system reports it: 1 when Caps Lock is on
-// and not held, 0 when off, other values while held.
-int16_t KeyState(uint32_t virtual_key);
 // The 8 hexadecimal digits of the active keyboard layout, such as 00000409.
 std::string KeyboardLayoutName();
 

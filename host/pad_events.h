@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "host/display.h"
-#include "host/pads.h"
 
 namespace host {
 

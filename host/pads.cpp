@@ -5,7 +5,7 @@
 
 #include "host/pad_events.h"
 
-#include "host/messages.h"
+#include "host/message_codes.h"
 
 namespace host {
 namespace {

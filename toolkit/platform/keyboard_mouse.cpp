@@ -2,6 +2,7 @@
 
 #include "host/cursor_file.h"
 #include "host/screen.h"
+#include "host/input_encoding.h"
 #include "host/messages.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/input_language.h"
