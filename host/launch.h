@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/message_codes.h"
 #include "host/process_spawn.h"
 
 namespace host {
@@ -21,7 +22,7 @@ struct Launch {
   // As the program receives them, the name it is called by first.
   std::vector<std::string> arguments;
   std::string working_directory;  // empty: the caller's
-  int32_t show = 5;               // the original system's show code, kept for the record
+  int32_t show = kShowNormal;     // the original system's show code, kept for the record
   bool wait = false;
 };
 

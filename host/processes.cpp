@@ -10,6 +10,7 @@
 #include "host/command_line.h"
 #include "host/file_paths.h"
 #include "host/launch.h"
+#include "host/message_codes.h"
 
 namespace host {
 namespace {
@@ -55,7 +56,7 @@ void OpenFolderOnDesktop(const std::string& folder) {
   launch.kind = LaunchKind::kFolder;
   launch.program = "xdg-open";
   launch.arguments = {"xdg-open", absolute.lexically_normal().string()};
-  launch.show = 1;
+  launch.show = kShowRestored;
   backend::CarryOut(launch);
 }
 
