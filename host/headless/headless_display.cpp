@@ -11,6 +11,7 @@
 #include "host/input_encoding.h"
 #include "host/pad_events.h"
 #include "host/headless/headless_state.h"
+#include "host/headless/script.h"
 
 namespace host::display {
 namespace {

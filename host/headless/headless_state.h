@@ -8,7 +8,7 @@
 #include "host/display.h"
 #include "host/file_chooser.h"
 #include "host/launch.h"
-#include "host/headless/script.h"
+#include "host/headless/script_types.h"
 
 namespace headless {
 

@@ -8,22 +8,9 @@
 #include "host/display.h"
 #include "host/file_chooser.h"
 #include "host/launch.h"
+#include "host/headless/script_types.h"
 
 namespace headless {
-
-struct PlayedSound {
-  std::string name;
-  uint32_t at = 0;       // the clock when it was asked for
-  int32_t volume = 0;    // 0..100, as the output was set then
-};
-
-struct ShownMessageBox {
-  std::string caption;  // Windows-1253 bytes, as the program passed them
-  std::string text;
-  uint32_t style = 0;
-  int32_t answer = 0;
-  uint32_t shown_at = 0;  // the clock when the box came up
-};
 
 // Forgets all script, boxes and windows state of the backend and sets the
 // screen size and the clock. Tests call it first.
@@ -45,14 +32,12 @@ void UseRealClock(bool on);
 // screen took the changed areas, with their bounds [x1, x2) x [y1, y2), empty
 // when nothing changed; nullptr stops
 // the calls, and Reset forgets the observer.
-using PresentObserver = void (*)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void SetPresentObserver(PresentObserver observer);
 // Called once, with the clock at at_ms, when the clock reaches that time, be
 // it by a sleep, a wait for input or AdvanceClock; a time already past calls
 // it at once. The alarm may set the next one. nullptr clears it, and Reset
 // forgets it. A wait for input with no scripted input left runs the clock on
 // to a pending alarm before it gives up.
-using ClockAlarm = void (*)(uint32_t now);
 void SetClockAlarm(uint32_t at_ms, ClockAlarm alarm);
 
 // Modifier keys held during one key or button event, besides those the script
@@ -155,7 +140,6 @@ const host::CursorImage& CursorImage();
 // more, or a box needs an answer that was not queued: by default the reason is
 // printed and the process aborts; tests may set their own. When the handler
 // returns, waits behave as after the window was closed (an Escape key-down).
-using ExhaustedHandler = void (*)(const char* reason);
 void SetExhaustedHandler(ExhaustedHandler handler);
 
 }  // namespace headless
