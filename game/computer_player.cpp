@@ -269,12 +269,6 @@ int32_t Decide(int32_t p) {
 
 }  // namespace
 
-int32_t ChooseComputerDirection(int32_t p) {
-  if (!Living(p)) return p >= 1 && p <= kMaxPlayers ? Game().Players[p].direction : 0;
-  CopyArena();
-  return Decide(p);
-}
-
 void SteerComputerPlayers() {
   const ComputerPlayers& players = State().players;
   bool copied = false;

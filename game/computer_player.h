@@ -33,9 +33,4 @@ void ResetComputerPlayers();
 // tick decides, in player order, and presses at most one of its keys.
 void SteerComputerPlayers();
 
-// The direction the computer would choose for player p now (8, 2, 4 or 6),
-// without pressing anything; the player's own direction when p is out of
-// the round. Draws on the game's random numbers like a real decision.
-int32_t ChooseComputerDirection(int32_t p);
-
 }  // namespace kelvo

@@ -15,17 +15,7 @@
 namespace host {
 namespace {
 
-constexpr const char* kDefaultChooser = "zenity";
 constexpr int kCheckEveryMs = 20;
-
-struct ChooserState {
-  std::string program = kDefaultChooser;
-};
-
-ChooserState& State() {
-  static ChooserState state;
-  return state;
-}
 
 std::string WithoutFinalLineEnd(std::string text) {
   if (!text.empty() && text.back() == '\n') text.pop_back();
@@ -65,9 +55,10 @@ bool KeepWindowShown() {
 
 }  // namespace
 
-const std::string& FileChooserProgram() { return State().program; }
-void SetFileChooserProgram(const std::string& program) { State().program = program; }
-void ResetFileChooserProgram() { State() = ChooserState{}; }
+const std::string& FileChooserProgram() {
+  static const std::string program = "zenity";
+  return program;
+}
 
 FileChoice RunFileChooser(const std::string& program, const std::vector<std::string>& arguments,
                           KeepGoing keep_going) {

@@ -14,11 +14,8 @@ struct FileChoice {
   std::string path;  // kChosen: the file's path as printed (UTF-8), less its final line end
 };
 
-// The program run as the chooser: "zenity" (found on PATH when it runs)
-// unless set to another; tests point it at a program of their own.
+// The program run as the chooser: "zenity", found on PATH when it runs.
 const std::string& FileChooserProgram();
-void SetFileChooserProgram(const std::string& program);
-void ResetFileChooserProgram();
 
 // Called about every 20 ms while a chooser runs; false ends the chooser and
 // the choice counts as cancelled.
@@ -36,7 +33,7 @@ FileChoice ChooseFile(const std::string& title);
 
 namespace backend {
 
-// One of the backends' three seams (host/README.md): the SDL backend runs
+// One of the backends' four seams (host/README.md): the SDL backend runs
 // the chooser program, asking keep_going in between; the headless one answers
 // from the test's script at once.
 FileChoice ChooseFile(const std::string& title_utf8, KeepGoing keep_going);

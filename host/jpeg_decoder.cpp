@@ -155,12 +155,6 @@ SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size) {
   return target.surface;
 }
 
-SurfaceHandle LoadJPEG(const std::string& file_name) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(file_name, bytes, kMaxJpegFileBytes)) return kNoSurface;
-  return DecodeJpegBytes(bytes.data(), bytes.size());
-}
-
 bool DecodeJpegFile(const std::string& file_name, std::vector<uint8_t>& rgb, int32_t& width,
                     int32_t& height) {
   std::vector<uint8_t> bytes;

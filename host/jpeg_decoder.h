@@ -22,14 +22,10 @@ constexpr size_t kMaxJpegFileBytes = static_cast<size_t>(kMaxJpegPixels) * 8;
 // no call here decodes. False for bytes with no readable header.
 bool JpegOverPixelCap(const uint8_t* data, size_t size);
 
-// Decodes the file into a new surface of the picture's size (pixels 0x00BBGGRR,
-// top row first). Relative names resolve against the current directory, with
-// letter case ignored. kNoSurface when the file cannot be opened or decoded,
-// is over either cap, or needs more memory than can be had.
-// The caller deletes the surface.
-SurfaceHandle LoadJPEG(const std::string& file_name);
-
-// The same for a file held in memory; never reads outside data[0, size).
+// Decodes the picture in data[0, size) into a new surface of the picture's
+// size (pixels 0x00BBGGRR, top row first), never reading outside data.
+// kNoSurface when it cannot be decoded, is over the pixel cap, or needs more
+// memory than can be had. The caller deletes the surface.
 SurfaceHandle DecodeJpegBytes(const uint8_t* data, size_t size);
 
 // Decodes the file into packed 8-bit red, green, blue triples, top row first;

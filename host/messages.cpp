@@ -80,7 +80,6 @@ Message EscapeForEndedWindow() {
   m.window = AnyWindowLeft() ? s.displayed : s.ended_window;
   m.message = kMsgKeyDown;
   m.wparam = kVkEscape;
-  m.time = display::Milliseconds();
   return m;
 }
 
@@ -343,7 +342,6 @@ void PostMessage(WindowHandle window, uint32_t message, uint64_t wparam, int64_t
   m.message = message;
   m.wparam = wparam;
   m.lparam = lparam;
-  m.time = display::Milliseconds();
   queue.push_back(m);
 }
 
@@ -367,7 +365,6 @@ void PostInputMessage(uint32_t message, uint64_t wparam, int64_t lparam) {
     if (last.message == kMsgMouseMove && last.window == s.displayed) {
       last.wparam = wparam;
       last.lparam = lparam;
-      last.time = display::Milliseconds();
       return;
     }
   }

@@ -17,7 +17,6 @@ struct Message {
   uint32_t message = kMsgNull;
   uint64_t wparam = 0;
   int64_t lparam = 0;
-  uint32_t time = 0;
 };
 
 using WindowProcedure = int64_t (*)(WindowHandle, uint32_t, uint64_t, int64_t);
