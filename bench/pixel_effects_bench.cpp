@@ -8,7 +8,6 @@
 #include "host/headless/script.h"
 #include "host/random_numbers.h"
 #include "toolkit/pictures/crumble_picture.h"
-#include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/pictures/pixel_effects.h"
 #include "toolkit/platform/drawing.h"

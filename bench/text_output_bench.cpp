@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "host/headless/script.h"
-#include "host/text_render.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"

@@ -11,7 +11,6 @@
 #include "host/random_numbers.h"
 #include "host/sound.h"
 #include "toolkit/objects/cursor_table.h"
-#include "toolkit/objects/object_table.h"
 #include "toolkit/objects/skins.h"
 #include "toolkit/objects/widget_drawing.h"
 #include "toolkit/objects/widget_events.h"

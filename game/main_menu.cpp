@@ -13,7 +13,6 @@
 #include "toolkit/objects/widget_events.h"
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
-#include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/window_setup.h"
 

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/round_loop.h"
 #include "host/code_page.h"
 #include "host/headless/script.h"
 #include "host/random_numbers.h"
 #include "tests/game/round_setup.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 

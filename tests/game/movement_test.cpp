@@ -8,7 +8,6 @@
 #include "game/round_loop.h"
 #include "host/headless/script.h"
 #include "tests/game/round_setup.h"
-#include "toolkit/platform/main_window.h"
 
 namespace {
 

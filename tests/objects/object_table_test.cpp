@@ -16,7 +16,6 @@
 #include "toolkit/objects/widget_events.h"
 #include "toolkit/pictures/picture_store.h"
 #include "toolkit/platform/colour.h"
-#include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
 
 namespace ro = revarovid::objects;

@@ -8,7 +8,6 @@
 #include "host/messages.h"
 #include "host/surface.h"
 #include "tests/support/test_window.h"
-#include "toolkit/platform/drawing.h"
 #include "toolkit/platform/input_language.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"

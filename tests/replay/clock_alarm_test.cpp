@@ -5,6 +5,7 @@
 #include "host/headless/script.h"
 #include "tests/support/test_window.h"
 #include "toolkit/platform/keyboard_mouse.h"
+#include "toolkit/platform/colour.h"
 #include "toolkit/platform/main_window.h"
 
 namespace {

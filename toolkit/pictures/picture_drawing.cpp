@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/messages.h"
 #include "host/screen.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "host/messages.h"
-#include "toolkit/platform/colour.h"
 
 namespace revarovid::platform {
 

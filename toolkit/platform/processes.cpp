@@ -1,7 +1,7 @@
 #include "toolkit/platform/processes.h"
 
 #include "host/message_box.h"
-#include "host/messages.h"
+#include "host/message_codes.h"
 #include "host/processes.h"
 #include "toolkit/platform/colour.h"
 

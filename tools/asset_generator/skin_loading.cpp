@@ -7,7 +7,6 @@
 #include "toolkit/pictures/aps_reader.h"
 #include "toolkit/pictures/picture_drawing.h"
 #include "toolkit/pictures/picture_store.h"
-#include "toolkit/platform/drawing.h"
 #include "tools/asset_generator/game_files.h"
 #include "tools/asset_generator/skin_pieces.h"
 
