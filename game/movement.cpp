@@ -54,7 +54,7 @@ bool MoveHead(PlayerRecord& player) {
     case kRight: ++x; break;
     default:
       // Only a hand-edited options file gives another direction; the head stays.
-      host::MessageBox(" ", "Direction Error!", 0);
+      host::MessageBox(" ", "Direction Error!", host::kPlainStyle);
       return true;
   }
   if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return false;

@@ -11,6 +11,8 @@ enum MessageBoxAnswer : int32_t {
 };
 
 // Style: buttons 0..5 in the low 4 bits, icon 16/32/48/64, modality 0/4096/8192.
+// A box with only an OK button and no icon.
+constexpr uint32_t kPlainStyle = 0;
 // The style of every warning and error the program reports: an exclamation
 // icon and an OK button.
 constexpr uint32_t kWarningStyle = 48;

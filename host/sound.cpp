@@ -99,7 +99,7 @@ void PlaySound(const std::string& name) {
 }
 
 void SetSoundVolume(int32_t percent) {
-  State().volume = std::clamp(percent, 0, 100);
+  State().volume = std::clamp(percent, 0, kMaxSoundVolume);
   ApplyVolume();
 }
 

@@ -8,7 +8,8 @@
 
 namespace host {
 
-constexpr int32_t kDefaultSoundVolume = 70;
+// Volumes in percent: 0 silent, kMaxSoundVolume full.
+constexpr int32_t kDefaultSoundVolume = 70, kMaxSoundVolume = 100;
 // More WAV files than this in the folder are left unloaded.
 constexpr int32_t kMaxSounds = 32;
 
@@ -20,7 +21,7 @@ void CloseSound();
 // Plays the effect on a channel of its own, beside the ones still playing;
 // an unknown name, a muted program or a closed output plays nothing.
 void PlaySound(const std::string& name);
-// 0 (silent) to 100; values outside are taken as the nearer end.
+// 0 (silent) to kMaxSoundVolume; values outside are taken as the nearer end.
 void SetSoundVolume(int32_t percent);
 int32_t SoundVolume();
 // Muting also silences the effects that are playing.

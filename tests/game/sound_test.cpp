@@ -14,12 +14,15 @@
 #include "game/kelvo_program.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
+#include "host/message_codes.h"
 #include "host/sound.h"
 #include "tests/game/program_run.h"
 
 namespace {
 
-constexpr uint32_t kVkPause = 0x13, kVkSpace = 0x20;
+using host::kVkPause;
+using host::kVkSpace;
+
 constexpr uint32_t kTickMs = 50;
 constexpr uint32_t kDeathPauseMs = 500;
 

@@ -19,8 +19,6 @@ constexpr uint32_t kNoError = 0;
 constexpr uint32_t kInitialisationFailed = 2;
 constexpr uint32_t kBufferTooSmall = 0x3003;
 
-constexpr uint32_t kPlainOk = 0;
-
 const char* ErrorRow(uint32_t code) {
   switch (code) {
     case kBufferTooSmall: return "BUFFFFFFFER";
@@ -35,7 +33,7 @@ const char* ErrorRow(uint32_t code) {
 }  // namespace
 
 std::string OpenFileDialog() {
-  host::MessageBox("Revarovid ", "Function not implemented fully yet !", kPlainOk);
+  host::MessageBox("Revarovid ", "Function not implemented fully yet !", host::kPlainStyle);
   const host::FileChoice choice = host::ChooseFile("Open File");
   std::string file_name;
   uint32_t error = kNoError;
@@ -56,7 +54,7 @@ std::string OpenFileDialog() {
       break;
   }
   if (choice.outcome == host::ChooserOutcome::kChosen && error == kNoError) {
-    host::MessageBox("Revarovid ", "Success!", kPlainOk);
+    host::MessageBox("Revarovid ", "Success!", host::kPlainStyle);
   }
   WriteStatusRow(file_name);
   WriteStatusRow(ErrorRow(error));
