@@ -1,17 +1,12 @@
 #pragma once
-// Game pads in the game. A pad's turn enters the play input as its player's
-// own key, like a computer player's press, so the rules of turning hold for it
-// unchanged; the screens offer the toolkit's keyboard navigation, whose Tab
-// and Enter a pad's D-pad and A give, while a pad is plugged in.
+// Game pads in the game: which pad steers which player, when the pads steer,
+// and the toolkit's keyboard navigation on the screens, whose Tab and Enter a
+// pad's D-pad and A give, while a pad is plugged in. The pads' turns enter
+// the play input (play_input.h).
 #include <cstdint>
 
 namespace kelvo {
 
-// Presses, in player order, the key of each turn the pads gave since the
-// last poll.
-void ApplyPadTurns();
-// Drops the pads' turns not yet applied (those given during a pause).
-void ForgetPadTurns();
 // From now on the pads steer their players (the rounds); pad turns given
 // before are dropped.
 void StartPadSteering();

@@ -2,13 +2,17 @@
 
 #include "game/game_state.h"
 #include "game/net_game.h"
-#include "game/pad_input.h"
+#include "host/pads.h"
 #include "host/sound.h"
 #include "toolkit/platform/colour.h"
 #include "toolkit/platform/keyboard_mouse.h"
 #include "toolkit/platform/main_window.h"
 
 namespace kelvo {
+
+static_assert(host::kPadTurnUp == kUp && host::kPadTurnDown == kDown && host::kPadTurnLeft == kLeft &&
+              host::kPadTurnRight == kRight);
+
 namespace {
 
 using revarovid::platform::InputHasEnded;
@@ -94,5 +98,14 @@ void PressPlayerKey(int32_t p, int32_t direction) {
   const std::string& key = Game().PlayerKeys[kKeysPerPlayer * (p - 1) + 1 + slot];
   if (!key.empty()) ApplyTurnKey(key);
 }
+
+void ApplyPadTurns() {
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+    const int32_t direction = host::TakePadTurn(p);
+    if (direction != 0) PressPlayerKey(p, direction);
+  }
+}
+
+void ForgetPadTurns() { host::ForgetPadTurns(); }
 
 }  // namespace kelvo

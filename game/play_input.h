@@ -20,4 +20,11 @@ void ApplyTurnKey(const std::string& key);
 // pressed. The computer players and the pads press keys this way.
 void PressPlayerKey(int32_t p, int32_t direction);
 
+// A pad's turn enters as its player's own key, like a computer player's
+// press, so the rules of turning hold for it unchanged: presses, in player
+// order, the key of each turn the pads gave since the last poll.
+void ApplyPadTurns();
+// Drops the pads' turns not yet applied (those given during a pause).
+void ForgetPadTurns();
+
 }  // namespace kelvo
