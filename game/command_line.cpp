@@ -5,6 +5,7 @@
 #include "game/demo_mode.h"
 #include "game/net_game.h"
 #include "game/pad_input.h"
+#include "host/screen.h"
 #include "host/sound.h"
 
 namespace kelvo {
@@ -75,11 +76,11 @@ bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], s
   }
 }
 
-// A whole number 0..100 in plain digits.
+// A whole number 0..host::kMaxSoundVolume in plain digits.
 bool ReadVolume(const std::string& word, int32_t& volume) {
   if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos) return false;
   const int32_t number = std::stoi(word);
-  if (number > 100) return false;
+  if (number > host::kMaxSoundVolume) return false;
   volume = number;
   return true;
 }
@@ -143,30 +144,144 @@ bool ReadWindowSize(const std::string& word, host::ScreenSettings& screen, std::
   return true;
 }
 
-// Reads --window or --scale and the value they take; i moves past a value in
-// the next word. --window takes the next word only when it is a size.
-bool ReadScreenOption(const std::string& name, bool has_value, const std::string& value, int argc,
-                      const char* const* argv, int& i, host::ScreenSettings& screen, std::string& complaint) {
-  if (name == "--window") {
-    screen.window = true;
-    if (has_value) return ReadWindowSize(value, screen, complaint);
-    if (i + 1 < argc && argv[i + 1] != nullptr && LooksLikeSize(argv[i + 1])) {
-      return ReadWindowSize(argv[++i], screen, complaint);
-    }
-    return true;
+// Reads --window and the size it may take; i moves past a size in the next
+// word, which --window takes only when it is a size.
+bool ReadWindowOption(bool has_value, const std::string& value, int argc, const char* const* argv, int& i,
+                      host::ScreenSettings& screen, std::string& complaint) {
+  screen.window = true;
+  if (has_value) return ReadWindowSize(value, screen, complaint);
+  if (i + 1 < argc && argv[i + 1] != nullptr && LooksLikeSize(argv[i + 1])) {
+    return ReadWindowSize(argv[++i], screen, complaint);
   }
-  std::string factor = value;
-  if (!has_value) {
-    if (i + 1 >= argc || argv[i + 1] == nullptr) {
-      complaint = "option '--scale' needs a value";
-      return false;
-    }
-    factor = argv[++i];
-  }
-  if (!ReadNumber(factor, kMaxScale, screen.scale) || screen.scale < 1) {
-    complaint = "invalid scale '" + factor + "' for --scale (a whole number from 1 to 8)";
+  return true;
+}
+
+// What the options of the table below are read into.
+struct ParsedLine {
+  CommandLine result;
+  bool help = false;
+};
+
+// Reads an option's value into the parsed line; false with the complaint otherwise.
+using OptionReader = bool (*)(const std::string& value, ParsedLine& parsed, std::string& complaint);
+
+bool ReadHelp(const std::string&, ParsedLine& parsed, std::string&) {
+  parsed.help = true;
+  return true;
+}
+
+bool ReadDemo(const std::string&, ParsedLine& parsed, std::string&) {
+  parsed.result.settings.demo = true;
+  return true;
+}
+
+bool ReadScale(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  host::ScreenSettings& screen = parsed.result.settings.screen;
+  if (!ReadNumber(value, kMaxScale, screen.scale) || screen.scale < 1) {
+    complaint = "invalid scale '" + value + "' for --scale (a whole number from 1 to 8)";
     return false;
   }
+  return true;
+}
+
+bool ReadLanguageOption(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  parsed.result.settings.language = FindLanguage(value.c_str());
+  if (parsed.result.settings.language != nullptr) return true;
+  complaint = "invalid language '" + value + "' (en, or el for the game's own texts)";
+  return false;
+}
+
+bool ReadMute(const std::string&, ParsedLine& parsed, std::string&) {
+  parsed.result.settings.mute = true;
+  return true;
+}
+
+bool ReadVolumeOption(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  if (ReadVolume(value, parsed.result.settings.volume)) return true;
+  complaint = "invalid volume '" + value + "' for --volume (a number from 0 to " +
+              std::to_string(host::kMaxSoundVolume) + ")";
+  return false;
+}
+
+bool ReadPadPlayer(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  return ReadPadOption(value, parsed.result.settings.pad_player, complaint);
+}
+
+bool ReadComputerPlayers(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  return ReadPlayerList(value, parsed.result.settings.computer, complaint);
+}
+
+bool ReadLevelOption(const std::string& value, ParsedLine& parsed, std::string& complaint) {
+  if (ReadLevel(value, parsed.result.settings.level)) return true;
+  complaint = "invalid level '" + value + "' (easy, normal or hard)";
+  return false;
+}
+
+// The options with a plain value, or none: a value is given in the same word
+// (--name=value, -xvalue) or as the next argument. --window, whose size is
+// optional, and the network options are read apart.
+struct OptionRow {
+  const char* name;
+  bool takes_value;
+  OptionReader read;
+};
+constexpr OptionRow kOptions[] = {
+    {"-h", false, ReadHelp},
+    {"--help", false, ReadHelp},
+    {"--demo", false, ReadDemo},
+    {"--scale", true, ReadScale},
+    {"--lang", true, ReadLanguageOption},
+    {"--mute", false, ReadMute},
+    {"--volume", true, ReadVolumeOption},
+    {"--pad", true, ReadPadPlayer},
+    {"-c", true, ReadComputerPlayers},
+    {"--computer", true, ReadComputerPlayers},
+    {"-l", true, ReadLevelOption},
+    {"--level", true, ReadLevelOption},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& row : kOptions) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+// The option's name and, when given in the same word (--name=value,
+// -xvalue), its value: true then.
+bool SplitOption(const std::string& arg, std::string& name, std::string& value) {
+  name = arg;
+  if (arg.rfind("--", 0) == 0) {
+    const size_t equals = arg.find('=');
+    if (equals == std::string::npos) return false;
+    name = arg.substr(0, equals);
+    value = arg.substr(equals + 1);
+    return true;
+  }
+  if (arg.size() > 2 && arg[0] == '-') {
+    name = arg.substr(0, 2);
+    value = arg.substr(2);
+    return true;
+  }
+  return false;
+}
+
+// Checks the option's value against what the option takes; a value it needs
+// and was not given in the same word is the next argument (i moves past it).
+// False with the complaint otherwise.
+bool TakeValue(const std::string& name, bool takes_value, bool has_value, int argc, const char* const* argv, int& i,
+               std::string& value, std::string& complaint) {
+  if (!takes_value) {
+    if (!has_value) return true;
+    complaint = "option '" + name + "' takes no value";
+    return false;
+  }
+  if (has_value) return true;
+  if (i + 1 >= argc || argv[i + 1] == nullptr) {
+    complaint = "option '" + name + "' needs a value";
+    return false;
+  }
+  value = argv[++i];
   return true;
 }
 
@@ -174,8 +289,8 @@ bool ReadScreenOption(const std::string& name, bool has_value, const std::string
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   const std::string program = ProgramName(argc, argv);
-  CommandLine result;
-  bool help = false;
+  ParsedLine parsed;
+  CommandLineSettings& settings = parsed.result.settings;
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i] != nullptr ? argv[i] : "";
@@ -185,119 +300,44 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       options_ended = true;
       continue;
     }
-    // The option's name and, when given in the same word, its value.
-    std::string name = arg, value;
-    bool has_value = false;
-    if (arg.rfind("--", 0) == 0) {
-      const size_t equals = arg.find('=');
-      if (equals != std::string::npos) {
-        name = arg.substr(0, equals);
-        value = arg.substr(equals + 1);
-        has_value = true;
-      }
-    } else if (arg.size() > 2 && arg[0] == '-') {
-      name = arg.substr(0, 2);
-      value = arg.substr(2);
-      has_value = true;
-    }
+    std::string name, value;
+    const bool has_value = SplitOption(arg, name, value);
 
-    if (name == "-h" || name == "--help" || name == "--demo") {
-      if (has_value) return Refuse(program, "option '" + name + "' takes no value");
-      if (name == "--demo") {
-        result.settings.demo = true;
-      } else {
-        help = true;
-      }
-      continue;
-    }
-    if (name == "--window" || name == "--scale") {
-      std::string complaint;
-      if (!ReadScreenOption(name, has_value, value, argc, argv, i, result.settings.screen, complaint)) {
+    std::string complaint;
+    if (name == "--window") {
+      if (!ReadWindowOption(has_value, value, argc, argv, i, settings.screen, complaint)) {
         return Refuse(program, complaint);
       }
       continue;
     }
-    // The texts' language, given in the same word or as the next argument.
-    if (name == "--lang") {
-      if (!has_value) {
-        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--lang' needs a value");
-        value = argv[++i];
-      }
-      result.settings.language = FindLanguage(value.c_str());
-      if (result.settings.language == nullptr) {
-        return Refuse(program, "invalid language '" + value + "' (en, or el for the game's own texts)");
-      }
-      continue;
-    }
-
-    // The network options.
     const int32_t network_values = netplay::NetworkOptionValues(name);
     if (network_values >= 0) {
-      if (network_values == 0 && has_value) return Refuse(program, "option '" + name + "' takes no value");
-      if (network_values == 1 && !has_value) {
-        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
-        value = argv[++i];
-      }
-      std::string complaint;
-      if (!netplay::ReadNetworkOption(name, value, result.settings.network, complaint)) return Refuse(program, complaint);
-      continue;
-    }
-
-    // Sound: off from the start, and the volume given in the same word or as the next argument.
-    if (name == "--mute") {
-      if (has_value) return Refuse(program, "option '--mute' takes no value");
-      result.settings.mute = true;
-      continue;
-    }
-    if (name == "--volume") {
-      if (!has_value) {
-        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--volume' needs a value");
-        value = argv[++i];
-      }
-      if (!ReadVolume(value, result.settings.volume)) {
-        return Refuse(program, "invalid volume '" + value + "' for --volume (a number from 0 to 100)");
+      if (!TakeValue(name, network_values == 1, has_value, argc, argv, i, value, complaint) ||
+          !netplay::ReadNetworkOption(name, value, settings.network, complaint)) {
+        return Refuse(program, complaint);
       }
       continue;
     }
-
-    // A game pad's player for the run, given in the same word or as the next argument.
-    if (name == "--pad") {
-      if (!has_value) {
-        if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '--pad' needs a value");
-        value = argv[++i];
-      }
-      std::string complaint;
-      if (!ReadPadOption(value, result.settings.pad_player, complaint)) return Refuse(program, complaint);
-      continue;
-    }
-
-    const bool computer = name == "-c" || name == "--computer";
-    const bool level = name == "-l" || name == "--level";
-    if (!computer && !level) {
+    const OptionRow* option = FindOption(name);
+    if (option == nullptr) {
       if (arg.empty() || arg[0] != '-' || arg == "-") return Refuse(program, "unexpected argument '" + arg + "'");
       return Refuse(program, "unknown option '" + name + "'");
     }
-    if (!has_value) {
-      if (i + 1 >= argc || argv[i + 1] == nullptr) return Refuse(program, "option '" + name + "' needs a value");
-      value = argv[++i];
-    }
-    if (computer) {
-      std::string complaint;
-      if (!ReadPlayerList(value, result.settings.computer, complaint)) return Refuse(program, complaint);
-    } else if (!ReadLevel(value, result.settings.level)) {
-      return Refuse(program, "invalid level '" + value + "' (easy, normal or hard)");
+    if (!TakeValue(name, option->takes_value, has_value, argc, argv, i, value, complaint) ||
+        !option->read(value, parsed, complaint)) {
+      return Refuse(program, complaint);
     }
   }
   std::string network_complaint;
-  if (!help && !netplay::CheckNetworkOptions(result.settings.network, result.settings.demo, result.settings.computer,
-                                             network_complaint)) {
+  if (!parsed.help &&
+      !netplay::CheckNetworkOptions(settings.network, settings.demo, settings.computer, network_complaint)) {
     return Refuse(program, network_complaint);
   }
-  if (help) {
-    result.outcome = CommandLineOutcome::kHelp;
-    result.text = Usage(program);
+  if (parsed.help) {
+    parsed.result.outcome = CommandLineOutcome::kHelp;
+    parsed.result.text = Usage(program);
   }
-  return result;
+  return parsed.result;
 }
 
 void ApplyCommandLine(const CommandLineSettings& settings) {

@@ -5,10 +5,10 @@
 
 #include "game/computer_player.h"
 #include "game/game_state.h"
-#include "host/screen.h"
 #include "game/language.h"
 #include "game/net_options.h"
 #include "host/pads.h"
+#include "host/screen_settings.h"
 #include "host/sound.h"
 
 namespace kelvo {
