@@ -1,7 +1,8 @@
 #pragma once
 // The audio contract: what a backend defines to play the game's effects.
 // host/sdl/ mixes them with SDL_mixer; host/headless/ records each one with
-// the clock's time. Only host/sound.cpp calls these.
+// the clock's time. Only host/sound.cpp calls these. One of the backends'
+// four seams (host/README.md).
 #include <cstdint>
 #include <string>
 

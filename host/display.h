@@ -3,7 +3,7 @@
 // host/sdl/ defines them with a real window, host/headless/ with none; the
 // program links exactly one of the two. Only the host calls them: backends
 // report what happened, and the host turns it into window messages. The
-// backends' three seams together: host/README.md.
+// backends' four seams together: host/README.md.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // opener and power operations. The host decides what is started; the display
 // backend carries it out (SDL) or only records it (headless), so a test can
 // never start a program or stop the machine it runs on. One of the backends'
-// three seams (host/README.md).
+// four seams (host/README.md).
 #include <cstdint>
 #include <string>
 #include <vector>
