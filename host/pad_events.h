@@ -1,7 +1,7 @@
 #pragma once
 // The display's pad events taken into the pads' state (host/pads.h): the
 // stick read as four directions, and what pad buttons stand for among the
-// keys the program knows. For the input encoder and the backends' boxes.
+// keys the program knows. For the input encoder and the backends.
 #include <cstdint>
 
 #include "host/display.h"
@@ -29,10 +29,5 @@ struct PadKeys {
 // is Escape, A is Enter; the D-pad is Tab (down, right) and Shift+Tab (up,
 // left) while the pads do not steer, and gives no keys while they do.
 PadKeys TakePadEvent(const display::InputEvent& event);
-// The virtual key a pad event stands for in a message box: the D-pad moves
-// between the buttons as the arrow keys do (up and left to the previous
-// button), A presses the focused button as Space does, Back is Escape; 0 for
-// everything else, releases included.
-uint32_t PadKeyInBox(const display::InputEvent& event);
 
 }  // namespace host

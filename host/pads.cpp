@@ -169,19 +169,6 @@ PadKeys TakePadEvent(const InputEvent& event) {
   return keys;
 }
 
-uint32_t PadKeyInBox(const InputEvent& event) {
-  if (event.kind != InputKind::kPadButtonDown) return 0;
-  switch (event.pad_button) {
-    case PadButton::kUp:
-    case PadButton::kLeft: return 0x25;
-    case PadButton::kDown:
-    case PadButton::kRight: return 0x27;
-    case PadButton::kA: return kVkSpace;
-    case PadButton::kBack: return kVkEscape;
-    default: return 0;
-  }
-}
-
 void SetPadPlayer(int32_t pad, int32_t player) {
   if (pad < 1 || pad > kMaxPads || player < 0 || player > kMaxPadPlayers) return;
   State().fixed_player[pad] = player;
