@@ -18,7 +18,7 @@ constexpr int32_t kStickPressAt = 16000;
 constexpr int32_t kStickReleaseAt = 8000;
 constexpr int32_t kStickSwitchMargin = 8000;
 // The key events one pad event stands for, in order.
-constexpr int32_t kMaxPadKeys = 4;
+constexpr int32_t kMaxPadKeys = 2;
 struct PadKeys {
   int32_t count = 0;
   display::InputEvent keys[kMaxPadKeys];
@@ -26,8 +26,8 @@ struct PadKeys {
 
 // Takes one pad event (plug, unplug, button, stick) into the pads' state and
 // returns the key events it stands for in the window: Start is Pause, Back
-// is Escape, A is Enter; the D-pad is Tab (down, right) and Shift+Tab (up,
-// left) while the pads do not steer, and gives no keys while they do.
+// is Escape, A is Enter; each direction of the D-pad is Tab (the focus goes
+// on) while the pads do not steer, and gives no keys while they do.
 PadKeys TakePadEvent(const display::InputEvent& event);
 
 }  // namespace host

@@ -117,11 +117,10 @@ TEST_F(PadsTest, ButtonsStandForTheGamesKeysAndTheDPadMovesTheFocusOnlyWhileNotS
   EXPECT_EQ(Press(5, PadButton::kOther).count, 0);
   EXPECT_EQ(host::TakePadEvent(PadEvent(InputKind::kPadButtonUp, 5, PadButton::kA)).count, 0);
   const std::vector<std::string> tab{"down 0x09", "up 0x09"};
-  const std::vector<std::string> shift_tab{"down 0x10", "down 0x09+shift", "up 0x09+shift", "up 0x10"};
-  EXPECT_EQ(KeyList(Press(5, PadButton::kDown)), tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kRight)), tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kUp)), shift_tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kLeft)), shift_tab);
+  // Up and Left are Tab too: the widgets' focus only goes on.
+  for (PadButton direction : {PadButton::kDown, PadButton::kRight, PadButton::kUp, PadButton::kLeft}) {
+    EXPECT_EQ(KeyList(Press(5, direction)), tab);
+  }
   EXPECT_EQ(host::TakePadTurn(1), 0);
 
   host::SetPadSteering(true);
