@@ -34,7 +34,10 @@ void ShowNow(const Canvas& canvas, const PixelArea& area) {
 int32_t AnswerOf(const Canvas& canvas, std::vector<SDL_Event>& held) {
   for (;;) {
     SDL_Event sdl_event;
-    if (SDL_WaitEvent(&sdl_event) == 0) return kAnswerNone;
+    if (SDL_PollEvent(&sdl_event) == 0) {
+      sdl::WaitForEvents(-1);
+      continue;
+    }
     InputEvent event;
     const bool input = sdl::TranslateEvent(sdl_event, event);
     // An exposure, a resize or a switch between full screen and window may
