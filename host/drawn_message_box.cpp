@@ -371,7 +371,6 @@ bool OpenBox(const std::string& caption, const std::string& text, uint32_t style
   for (int32_t i = 0; i < set.count; ++i) {
     v.buttons[i].answer = set.answers[i];
     v.buttons[i].label = set.labels[i];
-    v.buttons[i].letter = set.letters[i];
     button_widths[i] = std::max(kButtonMinWidth, TextWidth(button_font, v.buttons[i].label) + 24);
     buttons_width += button_widths[i] + (i > 0 ? kButtonGap : 0);
   }

@@ -21,7 +21,6 @@ constexpr int32_t kMaxLines = 30;
 struct BoxButton {
   int32_t answer = 0;
   const char* label = "";
-  uint32_t letter = 0;  // the key that presses it (host/box_keys.h), 0 for none
   PixelArea area;  // in the picture's coordinates
 };
 
