@@ -62,11 +62,15 @@ class LockstepTest : public round_setup::RoundTest {
     }
   }
 
+  // One machine's presses for one tick, none of them yet.
   static Message EmptyPresses(int32_t machine, uint32_t tick) {
     Message m;
     m.kind = MessageKind::kPresses;
-    m.machine = machine;
     m.tick = tick;
+    m.run_count = 1;
+    m.runs[0].machine = machine;
+    m.runs[0].first = tick;
+    m.runs[0].ticks = 1;
     return m;
   }
 
@@ -254,8 +258,8 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 2)), Stored::kAgain) << "a tick inside the delay";
   // Tick 4 before tick 3: kept, and the first missing tick stays 3.
   Message four = EmptyPresses(1, 4);
-  four.press_count = 1;
-  four.presses[0] = {2, kUp};
+  four.runs[0].count[0] = 1;
+  four.runs[0].presses[0][0] = {2, kUp};
   EXPECT_EQ(StorePresses(l, four), Stored::kNew);
   EXPECT_EQ(FirstMissingTick(l, 1), 3u);
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 4)), Stored::kAgain) << "tick 4 again, without its press";
@@ -269,7 +273,8 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
   }
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kAgain) << "a tick already run";
   MarkLeft(l, 1, 6);
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kAgain) << "after leaving";
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 6)), Stored::kAgain) << "from the tick it left";
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kNew) << "before the tick it left, arriving after the news";
 }
 
 TEST_F(LockstepTest, AMachineThatLeavesLosesItsPlayersInTheSameTickEverywhere) {
@@ -341,8 +346,8 @@ TEST_F(LockstepTest, PauseTogglesCountOnceATickAndTheLogKeepsThem) {
   ASSERT_TRUE(TickReady(l));
   TakeTick(l);
   Message other = EmptyPresses(1, 2);
-  other.press_count = 1;
-  other.presses[0] = {kPausePress, kPausePress};
+  other.runs[0].count[0] = 1;
+  other.runs[0].presses[0][0] = {kPausePress, kPausePress};
   ASSERT_EQ(StorePresses(l, other), Stored::kNew);
   ASSERT_TRUE(TickReady(l));
   const RunTick run = TakeTick(l);

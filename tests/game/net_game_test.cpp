@@ -45,6 +45,7 @@ struct FakeMachine {
   Roster lobby;
   uint32_t sent_through = 0;  // its presses are sent for every tick up to this one
   uint32_t host_sealed = 0;   // the host's latest presses seen
+  uint32_t held_before[kMaxMachines] = {};  // acknowledged to the host: every machine's presses seen before
   std::vector<std::pair<uint32_t, Press>> script;  // presses to send for a tick
   std::set<uint32_t> host_pauses;                  // ticks of the host's pause presses
   std::string bad_message;                         // sent once, when not empty
@@ -78,6 +79,7 @@ void Serve(FakeMachine& f) {
       context.machines = std::max(f.lobby.machines, 2);
       for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) context.owner[p] = p <= f.lobby.players ? f.lobby.owner[p] : -1;
       context.last_tick = f.host_sealed + kPressWindow;
+      context.receiver = f.you;
       Message m;
       std::string reason;
       ASSERT_TRUE(ReadMessage(e.data, e.size, context, m, reason)) << reason;
@@ -89,9 +91,17 @@ void Serve(FakeMachine& f) {
           break;
         case MessageKind::kRefuse: f.was_refused = true, f.refused = m.reason; break;
         case MessageKind::kPresses:
-          f.host_sealed = std::max(f.host_sealed, m.tick);
-          for (int32_t k = 0; k < m.press_count; ++k) {
-            if (m.presses[k].player == kPausePress) f.host_pauses.insert(m.tick);
+          for (int32_t r = 0; r < m.run_count; ++r) {
+            const PressRun& run = m.runs[r];
+            const uint32_t end = run.first + static_cast<uint32_t>(run.ticks);
+            f.held_before[run.machine] = std::max(f.held_before[run.machine], end);
+            if (run.machine != 0) continue;
+            f.host_sealed = std::max(f.host_sealed, end - 1);
+            for (int32_t i = 0; i < run.ticks; ++i) {
+              for (int32_t k = 0; k < run.count[i]; ++k) {
+                if (run.presses[i][k].player == kPausePress) f.host_pauses.insert(run.first + static_cast<uint32_t>(i));
+              }
+            }
           }
           break;
         case MessageKind::kPing: {
@@ -110,14 +120,24 @@ void Serve(FakeMachine& f) {
     Send(f, f.bad_message);
     f.bad_message.clear();
   }
-  // Keeps up with the host: presses for every tick the host has sealed.
+  // Keeps up with the host: presses for every tick the host has sealed, one
+  // tick a message, with what it holds of the others'.
   while (f.sent_through < f.host_sealed) {
     Message presses;
     presses.kind = MessageKind::kPresses;
-    presses.machine = f.you;
     presses.tick = ++f.sent_through;
+    presses.run_count = 1;
+    PressRun& run = presses.runs[0];
+    run.machine = f.you;
+    run.first = presses.tick;
+    run.ticks = 1;
     for (const auto& [tick, press] : f.script) {
-      if (tick == presses.tick) presses.presses[presses.press_count++] = press;
+      if (tick == presses.tick) run.presses[0][run.count[0]++] = press;
+    }
+    for (int32_t m = 0; m < kMaxMachines; ++m) {
+      if (m == f.you || f.held_before[m] == 0) continue;
+      presses.held[presses.held_count++] = {m, f.held_before[m]};
+      presses.tick = std::min(presses.tick, f.held_before[m]);
     }
     Send(f, WriteMessage(presses));
   }
@@ -218,10 +238,13 @@ TEST_F(NetGameTest, ABadMessageDropsItsSenderWhosePlayersDie) {
   // Presses for player 1, which belongs to the host.
   Message bad;
   bad.kind = MessageKind::kPresses;
-  bad.machine = 1;
   bad.tick = Fakes()[0].sent_through + 1;
-  bad.press_count = 1;
-  bad.presses[0] = {1, kDown};
+  bad.run_count = 1;
+  bad.runs[0].machine = 1;
+  bad.runs[0].first = bad.tick;
+  bad.runs[0].ticks = 1;
+  bad.runs[0].count[0] = 1;
+  bad.runs[0].presses[0][0] = {1, kDown};
   Fakes()[0].bad_message = WriteMessage(bad);
   for (int32_t guard = 0; guard < 200 && !Game().RoundOver && !Game().QuitRequested; ++guard) kelvo::PlayTick();
   EXPECT_TRUE(Game().RoundOver);
