@@ -37,6 +37,7 @@ constexpr uint32_t kHelloPatienceMs = 3000;
 constexpr uint32_t kStallLimitMs = 10000;
 constexpr uint32_t kResultShownMs = 2000;
 constexpr uint32_t kResultPollMs = 10;
+constexpr uint32_t kPauseSliceMs = 2;
 // The longest a leaving machine waits for the others to acknowledge its last presses.
 constexpr uint32_t kHandOverMs = 1000;
 // The host starts by itself only once every machine's round trip was measured, or after this.
@@ -706,6 +707,15 @@ void NoteNetworkKey(const std::string& key) {
 
 void NoteNetworkPause() { NoteLocalPress(State().lockstep, {kPausePress, kPausePress}); }
 
+void NoteNetworkPadTurn(int32_t n, int32_t direction) {
+  NetGameState& s = State();
+  if (!s.started) return;
+  int32_t own = 0;
+  for (int32_t p = 1; p <= s.roster.players; ++p) {
+    if (s.owner[p] == s.me && ++own == n) return NoteLocalPress(s.lockstep, {p, direction});
+  }
+}
+
 bool RunNetworkTick() {
   NetGameState& s = State();
   GameState& g = Game();
@@ -801,6 +811,17 @@ void PrepareNetworkRound() {
     }
   }
   if (g.PlayersAlive < 2) EndGame("Everyone else has left the game.");
+}
+
+void PauseGame(uint32_t ms) {
+  NetGameState& s = State();
+  if (!s.started || s.ended) return platform::Delay(ms);
+  const uint32_t start = platform::TickCount();
+  for (uint32_t passed = 0; passed < ms; passed = platform::TickCount() - start) {
+    Service(0);
+    platform::Delay(std::min(ms - passed, kPauseSliceMs));
+  }
+  Service(0);
 }
 
 void PauseAfterNetworkRound() {

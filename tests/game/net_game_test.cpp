@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/net_messages.h"
 #include "host/messages.h"
 #include "host/network.h"
+#include "host/pads.h"
 #include "tests/game/net_roster.h"
 #include "tests/game/round_setup.h"
 
@@ -48,6 +50,7 @@ struct FakeMachine {
   uint32_t held_before[kMaxMachines] = {};  // acknowledged to the host: every machine's presses seen before
   std::vector<std::pair<uint32_t, Press>> script;  // presses to send for a tick
   std::set<uint32_t> host_pauses;                  // ticks of the host's pause presses
+  std::map<uint32_t, std::vector<Press>> host_presses;  // the host's turns by tick
   std::string bad_message;                         // sent once, when not empty
 };
 
@@ -98,9 +101,12 @@ void Serve(FakeMachine& f) {
             if (run.machine != 0) continue;
             f.host_sealed = std::max(f.host_sealed, end - 1);
             for (int32_t i = 0; i < run.ticks; ++i) {
-              for (int32_t k = 0; k < run.count[i]; ++k) {
-                if (run.presses[i][k].player == kPausePress) f.host_pauses.insert(run.first + static_cast<uint32_t>(i));
+              const uint32_t tick = run.first + static_cast<uint32_t>(i);
+              const std::vector<Press> presses(run.presses[i], run.presses[i] + run.count[i]);
+              for (const Press& press : presses) {
+                if (press.player == kPausePress) f.host_pauses.insert(tick);
               }
+              if (!presses.empty()) f.host_presses.emplace(tick, presses);
             }
           }
           break;
@@ -228,6 +234,49 @@ TEST_F(NetGameTest, RemotePressesAndEitherMachinesPauseCountInTheirTicks) {
   ASSERT_EQ(Fakes().back().host_pauses.size(), 1u);
   EXPECT_GT(*Fakes().back().host_pauses.begin(), 40u);
   EXPECT_LE(*Fakes().back().host_pauses.begin(), 45u + static_cast<uint32_t>(Fakes().back().delay));
+}
+
+TEST_F(NetGameTest, APadTurnsThisMachinesOwnPlayerThroughAPressForALaterTick) {
+  Host(2, 2);
+  headless::PlugPad(headless::Now(), 41);  // pad 1: the host's one player
+  headless::PlugPad(headless::Now(), 42);  // pad 2: the host has no second player
+  Join();
+  StartHost();
+  PlayThrough(10);
+  headless::PressPadButton(headless::Now() + 5, 41, host::display::PadButton::kDown);
+  headless::PressPadButton(headless::Now() + 5, 42, host::display::PadButton::kUp);
+  PlayThrough(11);
+  const uint32_t counts_at = 11 + static_cast<uint32_t>(Fakes()[0].delay);
+  PlayThrough(counts_at - 1);
+  EXPECT_EQ(Game().Players[1].direction, kRight) << "a pad's turn waits for its tick like a key's";
+  PlayThrough(counts_at);
+  EXPECT_EQ(Game().Players[1].direction, kDown);
+  EXPECT_EQ(Game().Players[2].direction, kLeft) << "pad 2 steers nobody here, not the other machine's player";
+  PlayThrough(counts_at + 5);
+  // The other machine got the one turn for the same tick.
+  const std::map<uint32_t, std::vector<Press>>& sent = Fakes()[0].host_presses;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.begin()->first, counts_at);
+  ASSERT_EQ(sent.begin()->second.size(), 1u);
+  EXPECT_EQ(sent.begin()->second[0].player, 1);
+  EXPECT_EQ(sent.begin()->second[0].direction, kDown);
+}
+
+TEST_F(NetGameTest, TheHostPassesPressesOnWhileTheGamePauses) {
+  Host(3, 3);
+  Join();
+  Join();
+  StartHost();
+  PlayThrough(10);
+  // The game's own pause, as after a death: no tick runs, yet what one
+  // joining machine sent since the host's last tick reaches the other.
+  const FakeMachine& from = Fakes()[0];
+  const FakeMachine& to = Fakes()[1];
+  const uint32_t start = net::RealMilliseconds();
+  while (to.held_before[from.you] != from.sent_through + 1 && net::RealMilliseconds() - start < 2000) PauseGame(10);
+  EXPECT_EQ(NetworkTicksRun(), 10u);
+  EXPECT_GT(from.sent_through, 10u);
+  EXPECT_EQ(to.held_before[from.you], from.sent_through + 1);
 }
 
 TEST_F(NetGameTest, ABadMessageDropsItsSenderWhosePlayersDie) {
