@@ -845,7 +845,8 @@ uint32_t CommentClock() {
 void EndNetworkGame() {
   NetGameState& s = State();
   if (!s.requested) return;
-  if (s.endpoint != 0 && s.started) HandOverLastPresses();
+  // A game ended by a fault or closed from outside has nothing to hand over.
+  if (s.endpoint != 0 && s.started && !s.ended && !platform::InputHasEnded()) HandOverLastPresses();
   if (s.endpoint != 0) {
     s.bytes_sent = net::BytesSent(s.endpoint);
     s.bytes_received = net::BytesReceived(s.endpoint);
