@@ -1,6 +1,7 @@
 #include "game/pad_input.h"
 
 #include "game/game_state.h"
+#include "game/net_game.h"
 #include "game/play_input.h"
 #include "host/pads.h"
 #include "toolkit/objects/widget_events.h"
@@ -14,7 +15,12 @@ static_assert(host::kMaxPadPlayers == kMaxPlayers);
 void ApplyPadTurns() {
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     const int32_t direction = host::TakePadTurn(p);
-    if (direction != 0) PressPlayerKey(p, direction);
+    if (direction == 0) continue;
+    if (netplay::NetworkGame()) {
+      netplay::NoteNetworkPadTurn(p, direction);
+    } else {
+      PressPlayerKey(p, direction);
+    }
   }
 }
 

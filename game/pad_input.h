@@ -8,7 +8,7 @@
 namespace kelvo {
 
 // Presses, in player order, the key of each turn the pads gave since the
-// last poll.
+// last poll; in a network game each turn is kept as a press for a later tick.
 void ApplyPadTurns();
 // Drops the pads' turns not yet applied (those given during a pause).
 void ForgetPadTurns();

@@ -53,7 +53,10 @@ void ReadPlayInput() {
   g.LastKey = UpperCase(PollKey());
   if (g.LastKey == "ESCAPE") g.QuitRequested = true;
   // In a network game keys count for a later tick, on every machine.
-  if (netplay::NetworkGame()) return netplay::NoteNetworkKey(g.LastKey);
+  if (netplay::NetworkGame()) {
+    netplay::NoteNetworkKey(g.LastKey);
+    return ApplyPadTurns();
+  }
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);
