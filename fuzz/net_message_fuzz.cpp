@@ -18,7 +18,7 @@ void Check(const uint8_t* data, size_t size, const ReadContext& context) {
   Message message;
   std::string reason;
   if (!kelvo::netplay::ReadMessage(data, size, context, message, reason)) {
-    if (reason.empty() || message.press_count != 0 || message.roster.machines != 0) __builtin_trap();
+    if (reason.empty() || message.run_count != 0 || message.held_count != 0 || message.roster.machines != 0) __builtin_trap();
     return;
   }
   const std::string again = kelvo::netplay::WriteMessage(message);
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ReadContext host = joining;
   host.from_host = true;
+  host.receiver = 1;
   Check(data, size, host);
   return 0;
 }

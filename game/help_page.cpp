@@ -40,7 +40,9 @@ constexpr HelpRow kCommandLineRows[] = {
     {"--demo", "the computer steers everyone; any key or click ends it"},
     {"--lang en", "the commentary and the options screen in English"},
     {"--pad 1=2", "game pad 1 steers player 2 for the run"},
-    {"--help", "every option, on the terminal"},
+    // The page is full to its foot line with four players: the network
+    // game's five options are left to the terminal's list.
+    {"--help", "every option, the network game's too, on the terminal"},
 };
 
 // The page's box and its columns on a window of at least 800 x 600.

@@ -7,7 +7,48 @@
 namespace kelvo::netplay {
 namespace {
 
-TickPresses& Slot(Lockstep& l, uint32_t tick, int32_t machine) { return l.inbox[tick % kPressWindow][machine]; }
+TickPresses& Slot(Lockstep& l, uint32_t tick, int32_t machine) { return l.inbox[tick % kPressRing][machine]; }
+
+const TickPresses* HeldSlot(const Lockstep& l, uint32_t tick, int32_t machine) {
+  const TickPresses& slot = l.inbox[tick % kPressRing][machine];
+  return slot.held && slot.tick == tick ? &slot : nullptr;
+}
+
+void Hold(TickPresses& slot, uint32_t tick, const Press* presses, int32_t count) {
+  slot = TickPresses{};
+  slot.tick = tick;
+  slot.held = true;
+  slot.count = count;
+  std::copy(presses, presses + count, slot.presses);
+}
+
+// The first tick of a machine's presses this machine lacks; past a machine's
+// leaving nothing is lacked.
+uint32_t HeldBefore(const Lockstep& l, int32_t machine) {
+  const uint32_t expected = l.expected[machine];
+  if (l.left_at[machine] == kNeverLeft || expected < l.left_at[machine]) return expected;
+  return std::max(expected, l.next_tick);
+}
+
+// The ticks of a machine's presses that go to a receiver: from the first it
+// lacks to the last held, and none older than the ring keeps.
+uint32_t FirstToSend(const Lockstep& l, uint32_t acked) {
+  const uint32_t oldest = l.next_tick > kPressWindow ? l.next_tick - kPressWindow : 1;
+  return std::max(acked, oldest);
+}
+uint32_t EndToSend(const Lockstep& l, int32_t machine) { return std::min(l.expected[machine], l.left_at[machine]); }
+
+bool SendsStream(const Lockstep& l, int32_t machine, int32_t receiver, bool relay) {
+  return machine != receiver && (relay || machine == l.me);
+}
+
+Stored StoreTick(Lockstep& l, int32_t m, uint32_t tick, const Press* presses, int32_t count) {
+  if (tick >= l.next_tick + kPressWindow) return Stored::kRefused;
+  if (tick >= l.left_at[m] || tick < l.expected[m] || HeldSlot(l, tick, m) != nullptr) return Stored::kAgain;
+  Hold(Slot(l, tick, m), tick, presses, count);
+  while (l.expected[m] < l.next_tick + kPressWindow && HeldSlot(l, l.expected[m], m) != nullptr) ++l.expected[m];
+  return Stored::kNew;
+}
 
 bool IsPause(const Press& press) { return press.player == kPausePress && press.direction == kPausePress; }
 
@@ -43,7 +84,7 @@ void StartLockstep(Lockstep& l, int32_t me, int32_t machines, int32_t delay) {
   for (int32_t m = 0; m < kMaxMachines; ++m) {
     l.expected[m] = static_cast<uint32_t>(l.delay) + 1;
     l.left_at[m] = m < l.machines ? kNeverLeft : 1;
-    for (uint32_t t = 1; t <= static_cast<uint32_t>(l.delay); ++t) Slot(l, t, m).held = true;
+    for (uint32_t t = 1; t <= static_cast<uint32_t>(l.delay); ++t) Hold(Slot(l, t, m), t, nullptr, 0);
   }
 }
 
@@ -52,25 +93,72 @@ void NoteLocalPress(Lockstep& l, const Press& press) {
 }
 
 Message SealLocalPresses(Lockstep& l) {
+  const uint32_t tick = l.expected[l.me];
+  Hold(Slot(l, tick, l.me), tick, l.pending, l.pending_count);
   Message m;
   m.kind = MessageKind::kPresses;
-  m.machine = l.me;
-  m.tick = l.expected[l.me];
-  m.press_count = l.pending_count;
-  std::copy(l.pending, l.pending + l.pending_count, m.presses);
-  TickPresses& slot = Slot(l, m.tick, l.me);
-  slot.held = true;
-  slot.count = l.pending_count;
-  std::copy(l.pending, l.pending + l.pending_count, slot.presses);
+  m.tick = tick;
+  m.run_count = 1;
+  PressRun& run = m.runs[0];
+  run.machine = l.me;
+  run.first = tick;
+  run.ticks = 1;
+  run.count[0] = l.pending_count;
+  std::copy(l.pending, l.pending + l.pending_count, run.presses[0]);
   ++l.expected[l.me];
   l.pending_count = 0;
   return m;
+}
+
+Message PressesFor(const Lockstep& l, int32_t receiver, const uint32_t (&acked)[kMaxMachines], bool relay) {
+  Message m;
+  m.kind = MessageKind::kPresses;
+  // The kind, base tick and counts, and two bytes per acknowledgement.
+  size_t bytes = 7;
+  uint32_t base = l.next_tick;
+  for (int32_t k = 0; k < l.machines; ++k) {
+    if (k == l.me || (relay && k != receiver)) continue;
+    m.held[m.held_count++] = {k, HeldBefore(l, k)};
+    base = std::min(base, HeldBefore(l, k));
+    bytes += 2;
+  }
+  for (int32_t k = 0; k < l.machines; ++k) {
+    const uint32_t first = FirstToSend(l, acked[k]);
+    if (!SendsStream(l, k, receiver, relay) || first >= EndToSend(l, k)) continue;
+    PressRun& run = m.runs[m.run_count];
+    run.machine = k;
+    run.first = first;
+    bytes += 4;
+    for (uint32_t t = first; t < EndToSend(l, k) && run.ticks < kMaxRunTicks; ++t) {
+      const TickPresses* slot = HeldSlot(l, t, k);
+      if (slot == nullptr) break;
+      const size_t cost = slot->count > 0 ? 2 + 2 * static_cast<size_t>(slot->count) : 0;
+      if (bytes + cost > kLargestPressesBytes) break;
+      bytes += cost;
+      run.count[run.ticks] = slot->count;
+      std::copy(slot->presses, slot->presses + slot->count, run.presses[run.ticks]);
+      ++run.ticks;
+    }
+    if (run.ticks == 0) break;
+    base = std::min(base, first);
+    ++m.run_count;
+  }
+  m.tick = base;
+  return m;
+}
+
+bool Unacknowledged(const Lockstep& l, int32_t receiver, const uint32_t (&acked)[kMaxMachines], bool relay) {
+  for (int32_t k = 0; k < l.machines; ++k) {
+    if (SendsStream(l, k, receiver, relay) && FirstToSend(l, acked[k]) < EndToSend(l, k)) return true;
+  }
+  return false;
 }
 
 ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1], bool from_host, int32_t sender) {
   ReadContext c;
   c.from_host = from_host;
   c.sender = sender;
+  c.receiver = l.me;
   c.machines = l.machines;
   std::copy(owner, owner + kMaxPlayers + 1, c.owner);
   c.first_tick = l.next_tick > kPressWindow ? l.next_tick - kPressWindow : 0;
@@ -81,18 +169,21 @@ ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1]
 }
 
 Stored StorePresses(Lockstep& l, const Message& presses) {
-  const int32_t m = presses.machine;
-  if (m < 0 || m >= l.machines || m == l.me) return Stored::kRefused;
-  if (presses.press_count < 0 || presses.press_count > kMaxPressesPerTick) return Stored::kRefused;
-  if (presses.tick >= l.next_tick + kPressWindow) return Stored::kRefused;
-  if (l.left_at[m] != kNeverLeft || presses.tick < l.expected[m]) return Stored::kAgain;
-  TickPresses& slot = Slot(l, presses.tick, m);
-  if (slot.held) return Stored::kAgain;
-  slot.held = true;
-  slot.count = presses.press_count;
-  std::copy(presses.presses, presses.presses + presses.press_count, slot.presses);
-  while (l.expected[m] < l.next_tick + kPressWindow && Slot(l, l.expected[m], m).held) ++l.expected[m];
-  return Stored::kNew;
+  if (presses.run_count < 0 || presses.run_count > kMaxMachines) return Stored::kRefused;
+  Stored result = Stored::kAgain;
+  for (int32_t r = 0; r < presses.run_count; ++r) {
+    const PressRun& run = presses.runs[r];
+    const int32_t m = run.machine;
+    if (m < 0 || m >= l.machines || m == l.me || run.ticks < 0 || run.ticks > kMaxRunTicks) return Stored::kRefused;
+    for (int32_t i = 0; i < run.ticks; ++i) {
+      const int32_t count = run.count[i];
+      if (count < 0 || count > kMaxPressesPerTick) return Stored::kRefused;
+      const Stored stored = StoreTick(l, m, run.first + static_cast<uint32_t>(i), run.presses[i], count);
+      if (stored == Stored::kRefused) return stored;
+      if (stored == Stored::kNew) result = stored;
+    }
+  }
+  return result;
 }
 
 void MarkLeft(Lockstep& l, int32_t machine, uint32_t tick) {
@@ -109,7 +200,7 @@ uint32_t FirstMissingTick(const Lockstep& l, int32_t machine) {
 bool TickReady(const Lockstep& l) {
   for (int32_t m = 0; m < l.machines; ++m) {
     if (l.left_at[m] <= l.next_tick) continue;
-    if (!l.inbox[l.next_tick % kPressWindow][m].held) return false;
+    if (HeldSlot(l, l.next_tick, m) == nullptr) return false;
   }
   return true;
 }
@@ -121,9 +212,9 @@ RunTick TakeTick(Lockstep& l) {
   logged = LoggedTick{};
   logged.tick = run.tick;
   for (int32_t m = 0; m < l.machines; ++m) {
-    TickPresses& slot = Slot(l, run.tick, m);
+    const TickPresses& slot = Slot(l, run.tick, m);
     if (l.left_at[m] == run.tick) run.leaving[m] = true;
-    if (l.left_at[m] > run.tick) {
+    if (l.left_at[m] > run.tick && slot.tick == run.tick) {
       for (int32_t i = 0; i < slot.count; ++i) {
         const Press& press = slot.presses[i];
         logged.machine[logged.count] = m;
@@ -135,7 +226,6 @@ RunTick TakeTick(Lockstep& l) {
         }
       }
     }
-    slot = TickPresses{};
   }
   ++l.next_tick;
   return run;

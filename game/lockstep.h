@@ -14,14 +14,20 @@
 
 namespace kelvo::netplay {
 
-// Ticks of presses held ahead of the one to run; a message further ahead is refused.
+// Ticks of presses held ahead of the one to run; a message further ahead is
+// refused. As many ticks already run are kept too, for the machines that
+// have not yet acknowledged them.
 constexpr uint32_t kPressWindow = 64;
+constexpr uint32_t kPressRing = 2 * kPressWindow;
+// The largest presses message built; the network carries larger ones.
+constexpr size_t kLargestPressesBytes = 1024;
 // Ticks whose presses the log keeps for a bug report.
 constexpr uint32_t kLoggedTicks = 64;
 constexpr uint32_t kHashSlots = 16;
 constexpr uint32_t kNeverLeft = 0xFFFFFFFFu;
 
 struct TickPresses {
+  uint32_t tick = 0;  // the tick whose presses the slot holds
   bool held = false;
   int32_t count = 0;
   Press presses[kMaxPressesPerTick];
@@ -49,7 +55,7 @@ struct Lockstep {
   // which the machine is gone (kNeverLeft while it plays).
   uint32_t expected[kMaxMachines] = {};
   uint32_t left_at[kMaxMachines] = {};
-  TickPresses inbox[kPressWindow][kMaxMachines];
+  TickPresses inbox[kPressRing][kMaxMachines];
   // This machine's presses made since the last seal.
   int32_t pending_count = 0;
   Press pending[kMaxPressesPerTick];
@@ -71,14 +77,26 @@ void NoteLocalPress(Lockstep& l, const Press& press);
 ReadContext ContextOf(const Lockstep& l, const int32_t (&owner)[kMaxPlayers + 1], bool from_host, int32_t sender);
 
 // The presses made since the last seal, for tick next_tick + delay, kept as
-// this machine's and returned as the message to send. Called once per tick run.
+// this machine's and returned as a message of that one tick. Called once per
+// tick run.
 Message SealLocalPresses(Lockstep& l);
 
-// Keeps another machine's presses for a tick not yet run. Presses may come
-// twice (each goes out reliably and, to beat a resend, once more unreliably)
-// and out of order; what is already held, already run or from a machine that
-// left is taken again without effect. Refused: from no other machine of the
-// game, or beyond the window.
+// What this machine sends `receiver` in one unreliable message: every press
+// the receiver has not acknowledged (acked[m]: the first tick of machine m it
+// lacks), oldest first and as many ticks as fit, and this machine's own
+// acknowledgements. The host (relay) sends every machine's presses but the
+// receiver's and acknowledges the receiver's; a joining machine sends its
+// own and acknowledges the others'. Each message repeats what the last ones
+// carried until it is acknowledged, so a lost one costs nothing while the
+// next arrives.
+Message PressesFor(const Lockstep& l, int32_t receiver, const uint32_t (&acked)[kMaxMachines], bool relay);
+// True when PressesFor would carry presses.
+bool Unacknowledged(const Lockstep& l, int32_t receiver, const uint32_t (&acked)[kMaxMachines], bool relay);
+
+// Keeps other machines' presses for ticks not yet run. Presses come again
+// and again until acknowledged, and out of order; what is already held,
+// already run or from after a machine left is taken again without effect.
+// Refused: from no other machine of the game, or beyond the window.
 enum class Stored { kNew, kAgain, kRefused };
 Stored StorePresses(Lockstep& l, const Message& presses);
 // From `tick` on, the machine sends nothing and its players are gone.

@@ -101,7 +101,7 @@ bool KillPlayer(int32_t p) {
     const int32_t killer = g.Arena[player.x][player.y];
     if (killer >= 1 && killer <= std::min(g.CurrentPlayers, kMaxPlayers)) ++g.Players[killer].kills;
   }
-  platform::Delay(kDeathPauseMs);
+  netplay::PauseGame(kDeathPauseMs);
   DrawArena();
 
   bool step_ends = true;
@@ -119,7 +119,7 @@ bool KillPlayer(int32_t p) {
       winner.kills += g.CurrentPlayers - 1;
     }
     step_ends = false;
-    platform::Delay(kDeathPauseMs);
+    netplay::PauseGame(kDeathPauseMs);
     if (DemoRunning()) {
       PauseAfterDemoRound();
     } else if (netplay::NetworkGame()) {
@@ -131,7 +131,7 @@ bool KillPlayer(int32_t p) {
     WriteAtHead(player, "All players lost !!!");
     host::PlaySound("all_lost");
     g.RoundOver = true;
-    platform::Delay(kAllLostPauseMs);
+    netplay::PauseGame(kAllLostPauseMs);
   }
   DrawScoreboard(10, 10);
   return step_ends;

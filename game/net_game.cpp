@@ -37,6 +37,9 @@ constexpr uint32_t kHelloPatienceMs = 3000;
 constexpr uint32_t kStallLimitMs = 10000;
 constexpr uint32_t kResultShownMs = 2000;
 constexpr uint32_t kResultPollMs = 10;
+constexpr uint32_t kPauseSliceMs = 2;
+// The longest a leaving machine waits for the others to acknowledge its last presses.
+constexpr uint32_t kHandOverMs = 1000;
 // The host starts by itself only once every machine's round trip was measured, or after this.
 constexpr uint32_t kMeasurePatienceMs = 1000;
 constexpr int32_t kEventsPerService = 64;
@@ -57,6 +60,12 @@ struct Link {
   uint32_t last_progress = 0;  // the last presses taken
   int32_t round_trip = -1;     // measured by pings, ms; -1 before the first answer
   bool gone = false;
+  // The first tick of each machine's presses the other machine lacks, as it
+  // last acknowledged; when presses were last sent to it, and whether new
+  // ones came from it since, which it learns from the next message.
+  uint32_t acked[kMaxMachines] = {};
+  uint32_t last_sent = 0;
+  bool owes_ack = false;
 };
 
 // A connection the host has not yet taken into the game.
@@ -87,7 +96,6 @@ struct NetGameState {
   uint32_t last_join = 0;
   uint64_t bytes_sent = 0;
   uint64_t bytes_received = 0;
-  std::string last_presses[kMaxMachines];  // the latest presses sent of each machine
   TickTiming timing;
   uint32_t last_tick_at = 0;
   bool timing_round = false;  // a tick of this round was timed
@@ -118,16 +126,49 @@ void SendOut(const std::string& bytes, int32_t except = -1, net::Delivery delive
   }
 }
 
-// Presses go out reliably, and with the next tick's presses once more
-// unreliably: ENet packs what goes out at once into one datagram, so the copy
-// rides in the next one, and when the first is lost the copy usually arrives
-// long before a resend would.
-void SendPresses(const std::string& bytes, int32_t machine, int32_t except = -1) {
+static_assert(kLargestPressesBytes <= net::kMaxMessageBytes);
+
+// Machines 1.. for the host, the host alone for a joining machine.
+bool Linked(int32_t machine) {
+  const NetGameState& s = State();
+  return s.hosting ? machine >= 1 && machine < s.machines && !s.links[machine].gone : machine == 0;
+}
+
+// One unreliable message with every press the machine has not acknowledged.
+void SendPressesTo(int32_t machine) {
   NetGameState& s = State();
-  SendOut(bytes, except);
-  std::string& last = s.last_presses[std::clamp(machine, 0, kMaxMachines - 1)];
-  if (!last.empty()) SendOut(last, except, net::Delivery::kUnreliable);
-  last = bytes;
+  Link& link = s.links[machine];
+  SendBytes(link.peer, WriteMessage(PressesFor(s.lockstep, machine, link.acked, s.hosting)), net::Delivery::kUnreliable);
+  link.last_sent = Now();
+  link.owes_ack = false;
+}
+
+// Between ticks, presses not yet acknowledged, or an acknowledgement owed, go
+// out again once a tick's time has passed since the last message.
+void ResendPresses() {
+  NetGameState& s = State();
+  const uint32_t every = static_cast<uint32_t>(std::max(3 * (s.roster.speed / 3), 10));
+  for (int32_t m = 0; m < kMaxMachines; ++m) {
+    const Link& link = s.links[m];
+    if (!Linked(m) || Now() - link.last_sent < every) continue;
+    if (link.owes_ack || Unacknowledged(s.lockstep, m, link.acked, s.hosting)) SendPressesTo(m);
+  }
+}
+
+// Presses from a linked machine: what it holds of ours, and what is new.
+Stored TakePresses(Link& link, const Message& m) {
+  NetGameState& s = State();
+  const Stored stored = StorePresses(s.lockstep, m);
+  if (stored == Stored::kRefused) return stored;
+  for (int32_t h = 0; h < m.held_count; ++h) {
+    uint32_t& acked = link.acked[m.held[h].machine];
+    acked = std::max(acked, m.held[h].before);
+  }
+  if (stored == Stored::kNew) {
+    link.last_progress = Now();
+    link.owes_ack = true;
+  }
+  return stored;
 }
 
 // Ends the game for this machine; the round loop then leaves through its quit path.
@@ -283,18 +324,12 @@ void HostReceives(const net::Event& e) {
   }
   link.last_heard = Now();
   switch (m.kind) {
-    case MessageKind::kPresses: {
-      const Stored stored = StorePresses(s.lockstep, m);
-      if (stored == Stored::kRefused) {
+    case MessageKind::kPresses:
+      if (TakePresses(link, m) == Stored::kRefused) {
         std::fprintf(stderr, "kelvo: dropping machine %d: presses out of turn\n", machine + 1);
         return DropMachine(machine);
       }
-      if (stored == Stored::kNew) {
-        link.last_progress = Now();
-        SendPresses(std::string(reinterpret_cast<const char*>(e.data), e.size), machine, machine);
-      }
       break;
-    }
     case MessageKind::kHash: NoteHash(s.lockstep, machine, m.tick, m.hash); break;
     case MessageKind::kPing: Answer(e.peer, m); break;
     case MessageKind::kPong: NoteRoundTrip(link, m.stamp); break;
@@ -360,10 +395,9 @@ void JoinerReceives(const net::Event& e) {
                                                    : "That machine runs another version of Kelvo.");
       break;
     case MessageKind::kPresses:
-      if (!in_game || StorePresses(s.lockstep, m) == Stored::kRefused) {
+      if (!in_game || TakePresses(host, m) == Stored::kRefused) {
         return EndGame("The host sent presses out of turn; the game has ended.");
       }
-      host.last_progress = Now();
       break;
     case MessageKind::kLeft:
       if (in_game) MarkLeft(s.lockstep, m.machine, m.tick);
@@ -460,6 +494,7 @@ void Service(uint32_t wait_ms) {
   NetGameState& s = State();
   net::Event e;
   for (int32_t i = 0; i < kEventsPerService && net::NextEvent(s.endpoint, e, i == 0 ? wait_ms : 0); ++i) TakeEvent(e);
+  if (s.started && !s.ended) ResendPresses();
   KeepLinks();
   net::Flush(s.endpoint);
 }
@@ -490,7 +525,10 @@ void StartGame(const Roster& roster, int32_t me, uint64_t seed, int32_t delay) {
   for (int32_t p = 1; p <= roster.players; ++p) {
     if (roster.computer[p] > 0) SetComputerPlayer(p, true, static_cast<ComputerLevel>(roster.computer[p] - 1));
   }
-  for (Link& link : s.links) link.last_heard = link.last_progress = Now();
+  for (Link& link : s.links) {
+    link.last_heard = link.last_progress = Now();
+    std::fill(link.acked, link.acked + kMaxMachines, static_cast<uint32_t>(s.lockstep.delay) + 1);
+  }
   GameState& g = Game();
   g.LastCommentTime = 0;
   g.LastCommented.clear();
@@ -556,6 +594,21 @@ void TakeLeaving(int32_t machine) {
   ShowCommentRow(names + " left the game");
   for (int32_t p = 1; p <= s.roster.players; ++p) {
     if (s.owner[p] == machine) KillPlayer(p);
+  }
+}
+
+// Presses travel unreliably: before the machine leaves, the others get what
+// they still lack of it, so that a round it ended ends on their machines too.
+void HandOverLastPresses() {
+  NetGameState& s = State();
+  const uint32_t start = Now();
+  for (;;) {
+    bool lacking = false;
+    for (int32_t m = 0; m < kMaxMachines; ++m) {
+      lacking = lacking || (Linked(m) && Unacknowledged(s.lockstep, m, s.links[m].acked, s.hosting));
+    }
+    if (!lacking || Now() - start >= kHandOverMs) return;
+    Service(1);
   }
 }
 
@@ -654,11 +707,23 @@ void NoteNetworkKey(const std::string& key) {
 
 void NoteNetworkPause() { NoteLocalPress(State().lockstep, {kPausePress, kPausePress}); }
 
+void NoteNetworkPadTurn(int32_t n, int32_t direction) {
+  NetGameState& s = State();
+  if (!s.started) return;
+  int32_t own = 0;
+  for (int32_t p = 1; p <= s.roster.players; ++p) {
+    if (s.owner[p] == s.me && ++own == n) return NoteLocalPress(s.lockstep, {p, direction});
+  }
+}
+
 bool RunNetworkTick() {
   NetGameState& s = State();
   GameState& g = Game();
   if (!s.ended) {
-    SendPresses(WriteMessage(SealLocalPresses(s.lockstep)), s.me);
+    SealLocalPresses(s.lockstep);
+    for (int32_t m = 0; m < kMaxMachines; ++m) {
+      if (Linked(m)) SendPressesTo(m);
+    }
     net::Flush(s.endpoint);
   }
   // Keys read while waiting count as this machine's presses for a later tick.
@@ -748,6 +813,17 @@ void PrepareNetworkRound() {
   if (g.PlayersAlive < 2) EndGame("Everyone else has left the game.");
 }
 
+void PauseGame(uint32_t ms) {
+  NetGameState& s = State();
+  if (!s.started || s.ended) return platform::Delay(ms);
+  const uint32_t start = platform::TickCount();
+  for (uint32_t passed = 0; passed < ms; passed = platform::TickCount() - start) {
+    Service(0);
+    platform::Delay(std::min(ms - passed, kPauseSliceMs));
+  }
+  Service(0);
+}
+
 void PauseAfterNetworkRound() {
   const uint32_t start = platform::TickCount();
   while (platform::TickCount() - start < kResultShownMs && !platform::InputHasEnded()) {
@@ -769,6 +845,8 @@ uint32_t CommentClock() {
 void EndNetworkGame() {
   NetGameState& s = State();
   if (!s.requested) return;
+  // A game ended by a fault or closed from outside has nothing to hand over.
+  if (s.endpoint != 0 && s.started && !s.ended && !platform::InputHasEnded()) HandOverLastPresses();
   if (s.endpoint != 0) {
     s.bytes_sent = net::BytesSent(s.endpoint);
     s.bytes_received = net::BytesReceived(s.endpoint);

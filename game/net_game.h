@@ -29,6 +29,14 @@ bool RunLobby();
 // Pause key: kept as this machine's presses for a later tick.
 void NoteNetworkKey(const std::string& key);
 void NoteNetworkPause();
+// Waits ms on the game's clock, as the game's own pauses do; in a network
+// game the network is served meanwhile, so that this machine's presses and
+// those it passes on keep going out while it waits.
+void PauseGame(uint32_t ms);
+// A pad's turn (a direction) for its player n: kept as a press of this
+// machine's n-th own player, so that the first pad plugged in steers the
+// machine's first player on every machine; nobody's when it has fewer.
+void NoteNetworkPadTurn(int32_t n, int32_t direction);
 // After the input window: sends this machine's presses, waits until every
 // machine's presses for the tick are held (or the game ends), and applies
 // them. False when the tick moves nobody: the game is paused or has ended

@@ -35,6 +35,28 @@ void PutRoster(std::string& out, const Roster& r) {
   }
 }
 
+// Ticks without presses cost nothing: only the ticks with presses are
+// listed, each by its place in the run.
+void PutRun(std::string& out, const PressRun& run, uint32_t base) {
+  const int32_t ticks = std::clamp(run.ticks, 0, kMaxRunTicks);
+  PutByte(out, static_cast<uint32_t>(run.machine));
+  PutByte(out, run.first - base);
+  PutByte(out, static_cast<uint32_t>(ticks));
+  int32_t busy = 0;
+  for (int32_t i = 0; i < ticks; ++i) busy += run.count[i] > 0 ? 1 : 0;
+  PutByte(out, static_cast<uint32_t>(busy));
+  for (int32_t i = 0; i < ticks; ++i) {
+    const int32_t count = std::clamp(run.count[i], 0, kMaxPressesPerTick);
+    if (count == 0) continue;
+    PutByte(out, static_cast<uint32_t>(i));
+    PutByte(out, static_cast<uint32_t>(count));
+    for (int32_t k = 0; k < count; ++k) {
+      PutByte(out, static_cast<uint32_t>(run.presses[i][k].player));
+      PutByte(out, static_cast<uint32_t>(run.presses[i][k].direction));
+    }
+  }
+}
+
 // Reads forward through the data; every read past the end fails and leaves
 // the cursor failed for good.
 struct Cursor {
@@ -129,25 +151,74 @@ bool MachineMaySpeak(int32_t machine, const ReadContext& context) {
   return machine == context.sender;
 }
 
-bool ReadPresses(Cursor& c, const ReadContext& context, Message& m, std::string& reason) {
-  m.machine = c.Byte();
-  m.tick = static_cast<uint32_t>(c.Number(4));
-  m.press_count = c.Byte();
+bool ReadPress(Cursor& c, const ReadContext& context, int32_t machine, Press& press, std::string& reason) {
+  press.player = c.Byte();
+  press.direction = c.Byte();
   if (c.failed) return Refuse(reason, "presses cut off");
-  if (!MachineMaySpeak(m.machine, context)) return Refuse(reason, "presses for another machine");
-  if (!TickInWindow(m.tick, context)) return Refuse(reason, "tick out of range");
-  if (m.press_count > kMaxPressesPerTick) return Refuse(reason, "too many presses");
-  for (int32_t i = 0; i < m.press_count; ++i) {
-    Press& press = m.presses[i];
-    press.player = c.Byte();
-    press.direction = c.Byte();
+  if (press.player == kPausePress && press.direction == kPausePress) return true;
+  if (press.player < 1 || press.player > kMaxPlayers || context.owner[press.player] != machine) {
+    return Refuse(reason, "press for a player the machine does not own");
+  }
+  const int32_t d = press.direction;
+  if (d != kUp && d != kDown && d != kLeft && d != kRight) return Refuse(reason, "direction out of range");
+  return true;
+}
+
+bool ReadRun(Cursor& c, const ReadContext& context, uint32_t base, PressRun& run, std::string& reason) {
+  run.machine = c.Byte();
+  run.first = base + static_cast<uint32_t>(c.Byte());
+  run.ticks = c.Byte();
+  const int32_t busy = c.Byte();
+  if (c.failed) return Refuse(reason, "presses cut off");
+  if (!MachineMaySpeak(run.machine, context) || run.machine == context.receiver) {
+    return Refuse(reason, "presses for another machine");
+  }
+  if (run.ticks < 1 || run.ticks > kMaxRunTicks) return Refuse(reason, "run length out of range");
+  const uint32_t last = run.first + static_cast<uint32_t>(run.ticks - 1);
+  if (!TickInWindow(run.first, context) || !TickInWindow(last, context)) return Refuse(reason, "tick out of range");
+  if (busy > run.ticks) return Refuse(reason, "more ticks with presses than ticks");
+  int32_t previous = -1;
+  for (int32_t b = 0; b < busy; ++b) {
+    const int32_t at = c.Byte();
+    const int32_t count = c.Byte();
     if (c.failed) return Refuse(reason, "presses cut off");
-    if (press.player == kPausePress && press.direction == kPausePress) continue;
-    if (press.player < 1 || press.player > kMaxPlayers || context.owner[press.player] != m.machine) {
-      return Refuse(reason, "press for a player the machine does not own");
+    if (at <= previous || at >= run.ticks) return Refuse(reason, "ticks with presses out of order");
+    if (count < 1 || count > kMaxPressesPerTick) return Refuse(reason, "press count out of range");
+    previous = at;
+    run.count[at] = count;
+    for (int32_t i = 0; i < count; ++i) {
+      if (!ReadPress(c, context, run.machine, run.presses[at][i], reason)) return false;
     }
-    const int32_t d = press.direction;
-    if (d != kUp && d != kDown && d != kLeft && d != kRight) return Refuse(reason, "direction out of range");
+  }
+  return true;
+}
+
+// Runs of presses, each machine at most once, then the acknowledgements.
+bool ReadPresses(Cursor& c, const ReadContext& context, Message& m, std::string& reason) {
+  m.tick = static_cast<uint32_t>(c.Number(4));
+  m.run_count = c.Byte();
+  if (c.failed) return Refuse(reason, "presses cut off");
+  if (m.run_count > kMaxMachines) return Refuse(reason, "too many runs");
+  bool seen[kMaxMachines] = {};
+  for (int32_t r = 0; r < m.run_count; ++r) {
+    if (!ReadRun(c, context, m.tick, m.runs[r], reason)) return false;
+    if (seen[m.runs[r].machine]) return Refuse(reason, "two runs of one machine");
+    seen[m.runs[r].machine] = true;
+  }
+  m.held_count = c.Byte();
+  if (c.failed) return Refuse(reason, "acknowledgements cut off");
+  if (m.held_count > kMaxMachines) return Refuse(reason, "too many acknowledgements");
+  bool acknowledged[kMaxMachines] = {};
+  for (int32_t h = 0; h < m.held_count; ++h) {
+    Held& held = m.held[h];
+    held.machine = c.Byte();
+    held.before = m.tick + static_cast<uint32_t>(c.Byte());
+    if (c.failed) return Refuse(reason, "acknowledgements cut off");
+    if (held.machine >= context.machines || acknowledged[held.machine]) {
+      return Refuse(reason, "acknowledgement of no machine or twice");
+    }
+    acknowledged[held.machine] = true;
+    if (held.before < context.first_tick || held.before > context.last_tick + 1) return Refuse(reason, "tick out of range");
   }
   return true;
 }
@@ -176,13 +247,15 @@ std::string WriteMessage(const Message& m) {
       break;
     case MessageKind::kRefuse: PutByte(out, static_cast<uint32_t>(m.reason)); break;
     case MessageKind::kPresses: {
-      PutByte(out, static_cast<uint32_t>(m.machine));
       PutNumber(out, m.tick, 4);
-      const int32_t count = std::clamp(m.press_count, 0, kMaxPressesPerTick);
-      PutByte(out, static_cast<uint32_t>(count));
-      for (int32_t i = 0; i < count; ++i) {
-        PutByte(out, static_cast<uint32_t>(m.presses[i].player));
-        PutByte(out, static_cast<uint32_t>(m.presses[i].direction));
+      const int32_t runs = std::clamp(m.run_count, 0, kMaxMachines);
+      PutByte(out, static_cast<uint32_t>(runs));
+      for (int32_t r = 0; r < runs; ++r) PutRun(out, m.runs[r], m.tick);
+      const int32_t held = std::clamp(m.held_count, 0, kMaxMachines);
+      PutByte(out, static_cast<uint32_t>(held));
+      for (int32_t h = 0; h < held; ++h) {
+        PutByte(out, static_cast<uint32_t>(m.held[h].machine));
+        PutByte(out, m.held[h].before - m.tick);
       }
       break;
     }

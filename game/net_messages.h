@@ -13,11 +13,13 @@
 
 namespace kelvo::netplay {
 
-constexpr uint16_t kProtocolVersion = 1;
+constexpr uint16_t kProtocolVersion = 2;
 constexpr int32_t kMaxMachines = 4;
 // Turns and pause presses one machine sends for one tick; more are dropped
 // by the sender.
 constexpr int32_t kMaxPressesPerTick = 8;
+// Ticks of one machine's presses one message carries at most.
+constexpr int32_t kMaxRunTicks = 32;
 constexpr size_t kMaxNameBytes = 32;
 constexpr size_t kMaxAddressBytes = 48;
 // The player fields the options file stores, sent so every machine starts
@@ -31,7 +33,7 @@ enum class MessageKind : uint8_t {
   kLobby = 2,    // host -> joining: who is in the game so far
   kStart = 3,    // host -> joining: the game starts, with its seed and input delay
   kRefuse = 4,   // host -> joining: not taken into the game
-  kPresses = 5,  // a machine's presses for one tick (the host passes them on)
+  kPresses = 5,  // unreliable: runs of ticks of presses, and what the sender holds
   kHash = 6,     // a machine's hash of the game after a tick
   kLeft = 7,     // host -> joining: a machine left; its players die at a tick
   kDesync = 8,   // host -> joining: the machines disagree; the game ends
@@ -47,6 +49,23 @@ constexpr int32_t kPausePress = 0;
 struct Press {
   int32_t player = 0;     // 1..4, or 0 with kPausePress
   int32_t direction = 0;  // kUp, kDown, kLeft, kRight, or kPausePress
+};
+
+// One machine's presses for the ticks first .. first + ticks - 1, every one of
+// them, most of them without presses.
+struct PressRun {
+  int32_t machine = 0;
+  uint32_t first = 0;
+  int32_t ticks = 0;
+  int32_t count[kMaxRunTicks] = {};
+  Press presses[kMaxRunTicks][kMaxPressesPerTick];
+};
+
+// A machine's acknowledgement: the sender holds every press of the machine
+// before this tick.
+struct Held {
+  int32_t machine = 0;
+  uint32_t before = 0;
 };
 
 // Who plays: the machines in the order they joined and the players each
@@ -79,12 +98,17 @@ struct Message {
   int32_t input_delay = 0;
   // kRefuse.
   RefuseReason reason = RefuseReason::kFull;
-  // kPresses, kHash, kLeft, kDesync: the machine (not for kDesync) and tick.
+  // kHash, kLeft, kDesync: the machine (not for kDesync) and tick.
   int32_t machine = 0;
   uint32_t tick = 0;
-  int32_t press_count = 0;
-  Press presses[kMaxPressesPerTick];
   uint64_t hash = 0;
+  // kPresses: the runs, at most one per machine, and the acknowledgements.
+  // Every tick of either is written as a distance from `tick`, the smallest
+  // of them, so a message costs a few bytes per machine and two per press.
+  int32_t run_count = 0;
+  PressRun runs[kMaxMachines];
+  int32_t held_count = 0;
+  Held held[kMaxMachines];
   // kPing, kPong.
   uint32_t stamp = 0;
 };
@@ -93,10 +117,12 @@ struct Message {
 struct ReadContext {
   bool from_host = false;    // the receiver is a joining machine and the host sent it
   int32_t sender = 0;        // the sending machine, when the host reads from a joining machine
+  int32_t receiver = 0;      // the reading machine: nobody sends it its own presses
   int32_t machines = 1;      // machines in the game
   // owner[p]: the machine of player p; players beyond the game belong to none (-1).
   int32_t owner[kMaxPlayers + 1] = {-1, -1, -1, -1, -1};
-  // kPresses and kLeft ticks must lie in [first_tick, last_tick]; kHash
+  // Ticks of presses and kLeft ticks must lie in [first_tick, last_tick],
+  // acknowledged ones in [first_tick, last_tick + 1]; kHash
   // ticks, multiples of kHashInterval, in [oldest_hash_tick, last_tick].
   uint32_t first_tick = 0;
   uint32_t last_tick = 0;

@@ -57,7 +57,10 @@ void ReadPlayInput() {
   g.LastKey = UpperCase(PollKey());
   if (g.LastKey == "ESCAPE") g.QuitRequested = true;
   // In a network game keys count for a later tick, on every machine.
-  if (netplay::NetworkGame()) return netplay::NoteNetworkKey(g.LastKey);
+  if (netplay::NetworkGame()) {
+    netplay::NoteNetworkKey(g.LastKey);
+    return ApplyPadTurns();
+  }
   if (g.LastKey == "PAUSE") Pause();
 
   ApplyTurnKey(g.LastKey);
@@ -102,7 +105,12 @@ void PressPlayerKey(int32_t p, int32_t direction) {
 void ApplyPadTurns() {
   for (int32_t p = 1; p <= kMaxPlayers; ++p) {
     const int32_t direction = host::TakePadTurn(p);
-    if (direction != 0) PressPlayerKey(p, direction);
+    if (direction == 0) continue;
+    if (netplay::NetworkGame()) {
+      netplay::NoteNetworkPadTurn(p, direction);
+    } else {
+      PressPlayerKey(p, direction);
+    }
   }
 }
 

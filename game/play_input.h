@@ -22,7 +22,8 @@ void PressPlayerKey(int32_t p, int32_t direction);
 
 // A pad's turn enters as its player's own key, like a computer player's
 // press, so the rules of turning hold for it unchanged: presses, in player
-// order, the key of each turn the pads gave since the last poll.
+// order, the key of each turn the pads gave since the last poll; in a
+// network game each turn is kept as a press for a later tick.
 void ApplyPadTurns();
 // Drops the pads' turns not yet applied (those given during a pause).
 void ForgetPadTurns();

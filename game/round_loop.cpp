@@ -122,9 +122,8 @@ void PlayTick() {
     // Sleeps until input comes or the window ends; what came is read in this
     // tick even when it came at the window's last moment.
     if (!platform::WaitForInput(2 * third - passed)) {
-      // A pad's turn wakes the wait without a window message; in a network
-      // game every turn travels as a press instead.
-      if (!DemoRunning() && !netplay::NetworkGame()) ApplyPadTurns();
+      // A pad's turn wakes the wait without a window message.
+      if (!DemoRunning()) ApplyPadTurns();
       continue;
     }
     if (DemoRunning()) {
@@ -149,7 +148,7 @@ void PlayTick() {
   if (!StepEveryone()) return;
   CheckComments();
   if (netplay::NetworkGame()) netplay::FinishNetworkTick();
-  platform::Delay(third);
+  netplay::PauseGame(third);
 
   // Any key ends a demo without a question; Escape leaves a network game at once.
   if (g.QuitRequested && !DemoRunning() && !netplay::NetworkGame()) {

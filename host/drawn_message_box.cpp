@@ -1,44 +1,15 @@
 #include "host/drawn_message_box.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
+#include "host/box_keys.h"
 #include "host/message_box.h"
 #include "host/messages.h"
 #include "host/text_render.h"
 
 namespace host::drawn_box {
 namespace {
-
-constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
-
-struct ButtonSet {
-  int32_t count;
-  int32_t answers[kMaxButtons];
-  int32_t escape_answer;  // kAnswerNone when Escape and the close cross cannot answer the box
-};
-
-// Indexed by the low 4 bits of the style; unknown codes get the plain OK box.
-constexpr ButtonSet kButtonSets[] = {
-    {1, {kAnswerOk}, kAnswerOk},
-    {2, {kAnswerOk, kAnswerCancel}, kAnswerCancel},
-    {3, {kAnswerAbort, kAnswerRetry, kAnswerIgnore}, kAnswerNone},
-    {3, {kAnswerYes, kAnswerNo, kAnswerCancel}, kAnswerCancel},
-    {2, {kAnswerYes, kAnswerNo}, kAnswerNone},
-    {2, {kAnswerRetry, kAnswerCancel}, kAnswerCancel},
-};
-
-struct ButtonText {
-  int32_t answer;
-  const char* label;
-  uint32_t mnemonic;
-};
-
-constexpr ButtonText kButtonTexts[] = {
-    {kAnswerOk, "OK", 0},          {kAnswerCancel, "Cancel", 0}, {kAnswerAbort, "Abort", 'A'},
-    {kAnswerRetry, "Retry", 'R'},  {kAnswerIgnore, "Ignore", 'I'}, {kAnswerYes, "Yes", 'Y'},
-    {kAnswerNo, "No", 'N'},
-};
 
 constexpr Pixel Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
@@ -90,7 +61,7 @@ struct BoxState {
   const char* glyph = nullptr;
   PixelArea text_area;
   PixelArea icon_area;
-  bool space_held = false;  // Space went down in the box: its release presses the focused button
+  BoxFocus keys;  // the focus and what keys and pad buttons do, shared with every backend's box
   bool pointer_held = false;  // the left button went down on a button of the box
   int32_t held_button = -1;
   bool close_held = false;
@@ -295,50 +266,20 @@ int32_t ButtonAt(int32_t x, int32_t y) {
   return -1;
 }
 
-bool SetFocus(int32_t index, bool& redraw) {
-  BoxView& v = State().view;
-  if (index == v.focus) return false;
-  v.focus = index;
+void SetFocus(int32_t index, bool& redraw) {
+  BoxState& s = State();
+  if (index == s.keys.focused) return;
+  s.keys.focused = index;
+  s.view.focus = index;
   redraw = true;
-  return true;
 }
 
-int32_t KeyDown(const display::InputEvent& e, bool& redraw) {
+int32_t Key(const display::InputEvent& e, bool& redraw) {
   BoxState& s = State();
-  BoxView& v = s.view;
-  const int32_t n = v.button_count;
-  switch (e.position) {
-    case kVkReturn: return v.buttons[v.focus].answer;
-    case kVkEscape: return v.escape_answer;
-    case kVkSpace:
-      if (!e.repeat) {
-        s.space_held = true;
-        v.pushed = v.focus;
-        redraw = true;
-      }
-      return kAnswerNone;
-    case kVkTab: SetFocus((v.focus + (e.shift ? n - 1 : 1)) % n, redraw); return kAnswerNone;
-    case kVkLeft:
-    case kVkUp: SetFocus((v.focus + n - 1) % n, redraw); return kAnswerNone;
-    case kVkRight:
-    case kVkDown: SetFocus((v.focus + 1) % n, redraw); return kAnswerNone;
-    default: break;
-  }
-  if (e.control) return kAnswerNone;
-  for (int32_t i = 0; i < n; ++i) {
-    if (v.buttons[i].mnemonic != 0 && v.buttons[i].mnemonic == e.position) return v.buttons[i].answer;
-  }
-  return kAnswerNone;
-}
-
-int32_t KeyUp(const display::InputEvent& e, bool& redraw) {
-  BoxState& s = State();
-  BoxView& v = s.view;
-  if (e.position != kVkSpace || !s.space_held) return kAnswerNone;
-  s.space_held = false;
-  v.pushed = -1;
-  redraw = true;
-  return v.buttons[v.focus].answer;
+  const int32_t answer = BoxKey(s.keys, e, redraw);
+  s.view.focus = s.keys.focused;
+  if (!s.pointer_held) s.view.pushed = s.keys.pressing ? s.keys.focused : -1;
+  return answer;
 }
 
 int32_t Pointer(const display::InputEvent& e, bool& redraw) {
@@ -402,12 +343,11 @@ bool OpenBox(const std::string& caption, const std::string& text, uint32_t style
   }
 
   BoxView& v = s.view;
-  const uint32_t kind = style & 0x0Fu;
-  const ButtonSet& set = kButtonSets[kind < std::size(kButtonSets) ? kind : 0];
+  s.keys = StartBoxFocus(style);
+  const BoxButtons& set = s.keys.buttons;
   v.button_count = set.count;
   v.escape_answer = set.escape_answer;
-  v.focus = static_cast<int32_t>((style >> 8) & 0x0Fu);
-  if (v.focus >= set.count) v.focus = 0;
+  v.focus = s.keys.focused;
   for (const IconLook& look : kIconLooks) {
     if ((style & 0xF0u) == look.style_bits) {
       s.accent = look.accent;
@@ -429,12 +369,8 @@ bool OpenBox(const std::string& caption, const std::string& text, uint32_t style
   int32_t buttons_width = 0;
   int32_t button_widths[kMaxButtons] = {};
   for (int32_t i = 0; i < set.count; ++i) {
-    for (const ButtonText& t : kButtonTexts) {
-      if (t.answer != set.answers[i]) continue;
-      v.buttons[i].answer = t.answer;
-      v.buttons[i].label = t.label;
-      v.buttons[i].mnemonic = t.mnemonic;
-    }
+    v.buttons[i].answer = set.answers[i];
+    v.buttons[i].label = set.labels[i];
     button_widths[i] = std::max(kButtonMinWidth, TextWidth(button_font, v.buttons[i].label) + 24);
     buttons_width += button_widths[i] + (i > 0 ? kButtonGap : 0);
   }
@@ -475,8 +411,10 @@ int32_t BoxInput(const display::InputEvent& event, bool& redraw) {
   if (!State().view.open) return kAnswerNone;
   int32_t answer = kAnswerNone;
   switch (event.kind) {
-    case display::InputKind::kKeyDown: answer = KeyDown(event, redraw); break;
-    case display::InputKind::kKeyUp: answer = KeyUp(event, redraw); break;
+    case display::InputKind::kKeyDown:
+    case display::InputKind::kKeyUp:
+    case display::InputKind::kPadButtonDown:
+    case display::InputKind::kPadButtonUp: answer = Key(event, redraw); break;
     case display::InputKind::kPointerMove:
     case display::InputKind::kButtonDown:
     case display::InputKind::kButtonUp: answer = Pointer(event, redraw); break;

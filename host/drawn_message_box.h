@@ -21,9 +21,6 @@ constexpr int32_t kMaxLines = 30;
 struct BoxButton {
   int32_t answer = 0;
   const char* label = "";
-  // The key that presses it without Alt or with it (its underlined letter on
-  // the original system), 0 for none.
-  uint32_t mnemonic = 0;
   PixelArea area;  // in the picture's coordinates
 };
 
@@ -33,8 +30,7 @@ struct BoxView {
   PixelArea close_button;  // the caption bar's close cross
   int32_t button_count = 0;
   BoxButton buttons[kMaxButtons];
-  // The focused button is also the default one: Enter and Space press it,
-  // Tab and the arrow keys move it.
+  // The focused button is also the default one (keys: host/box_keys.h).
   int32_t focus = 0;
   int32_t pushed = -1;           // the button drawn pushed in (held down), -1 for none
   int32_t escape_answer = 0;     // 0 when Escape and the close cross cannot answer
@@ -52,7 +48,8 @@ bool OpenBox(const std::string& caption, const std::string& text, uint32_t style
 void CloseBox();
 const BoxView& Box();
 
-// Takes one input event (pointer positions in the picture's coordinates) and
+// Takes one input event (keys, pad buttons, the pointer in the picture's
+// coordinates; keys and pad buttons as host/box_keys.h has them) and
 // returns the answer once the box is answered, 0 until then. redraw is set
 // when the box's look changed (focus, a button pushed in or let out).
 int32_t BoxInput(const display::InputEvent& event, bool& redraw);

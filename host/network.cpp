@@ -187,6 +187,10 @@ bool NextEvent(int32_t endpoint, Event& event, uint32_t wait_ms) {
   switch (got.type) {
     case ENET_EVENT_TYPE_CONNECT:
       enet_peer_timeout(got.peer, 0, kPeerTimeoutMinMs, kPeerTimeoutMaxMs);
+      // No deceleration: the throttle stays open, so the sender itself never
+      // drops unreliable messages when the link loses some; the callers send
+      // them again as they see fit.
+      enet_peer_throttle_configure(got.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
       event.kind = EventKind::kConnected;
       return true;
     case ENET_EVENT_TYPE_DISCONNECT:

@@ -20,7 +20,7 @@ constexpr uint32_t kLongestWaitMs = 20;
 
 enum class Delivery : uint8_t {
   kReliable,    // arrives once, in the order sent, or the connection ends
-  kUnreliable,  // may be lost; never arrives before an earlier one of its kind
+  kUnreliable,  // may be lost on the way (never dropped by the sender); never arrives before an earlier one of its kind
 };
 
 enum class EventKind : uint8_t {

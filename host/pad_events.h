@@ -1,7 +1,7 @@
 #pragma once
 // The display's pad events taken into the pads' state (host/pads.h): the
 // stick read as four directions, and what pad buttons stand for among the
-// keys the program knows. For the input encoder and the backends' boxes.
+// keys the program knows. For the input encoder and the backends.
 #include <cstdint>
 
 #include "host/display.h"
@@ -17,7 +17,7 @@ constexpr int32_t kStickPressAt = 16000;
 constexpr int32_t kStickReleaseAt = 8000;
 constexpr int32_t kStickSwitchMargin = 8000;
 // The key events one pad event stands for, in order.
-constexpr int32_t kMaxPadKeys = 4;
+constexpr int32_t kMaxPadKeys = 2;
 struct PadKeys {
   int32_t count = 0;
   display::InputEvent keys[kMaxPadKeys];
@@ -25,13 +25,8 @@ struct PadKeys {
 
 // Takes one pad event (plug, unplug, button, stick) into the pads' state and
 // returns the key events it stands for in the window: Start is Pause, Back
-// is Escape, A is Enter; the D-pad is Tab (down, right) and Shift+Tab (up,
-// left) while the pads do not steer, and gives no keys while they do.
+// is Escape, A is Enter; each direction of the D-pad is Tab (the focus goes
+// on) while the pads do not steer, and gives no keys while they do.
 PadKeys TakePadEvent(const display::InputEvent& event);
-// The virtual key a pad event stands for in a message box: the D-pad moves
-// between the buttons as the arrow keys do (up and left to the previous
-// button), A presses the focused button as Space does, Back is Escape; 0 for
-// everything else, releases included.
-uint32_t PadKeyInBox(const display::InputEvent& event);
 
 }  // namespace host

@@ -103,18 +103,17 @@ int32_t StickDirection(int32_t held, int32_t x, int32_t y) {
   return held;
 }
 
-void AddKey(PadKeys& keys, InputKind kind, uint32_t vk, bool shift = false) {
+void AddKey(PadKeys& keys, InputKind kind, uint32_t vk) {
   if (keys.count >= kMaxPadKeys) return;
   InputEvent& key = keys.keys[keys.count++];
   key = InputEvent{};
   key.kind = kind;
   key.position = vk;
-  key.shift = shift;
 }
 
-void AddPress(PadKeys& keys, uint32_t vk, bool shift = false) {
-  AddKey(keys, InputKind::kKeyDown, vk, shift);
-  AddKey(keys, InputKind::kKeyUp, vk, shift);
+void AddPress(PadKeys& keys, uint32_t vk) {
+  AddKey(keys, InputKind::kKeyDown, vk);
+  AddKey(keys, InputKind::kKeyUp, vk);
 }
 
 // A button going down: the keys it stands for, and the turn of a D-pad press.
@@ -131,13 +130,10 @@ void PressButton(Pad& pad, PadButton button, PadKeys& keys) {
     Turn(pad, direction);
     return;
   }
-  if (direction == kPadTurnDown || direction == kPadTurnRight) {
-    AddPress(keys, kVkTab);
-    return;
-  }
-  AddKey(keys, InputKind::kKeyDown, kVkShift);
-  AddPress(keys, kVkTab, true);
-  AddKey(keys, InputKind::kKeyUp, kVkShift);
+  // The widgets' keyboard step knows Tab alone, forward round the ends, and
+  // takes Shift+Tab as Tab; a step back there would change what Tab does. So
+  // every direction is Tab: Up and Left reach every object too, going on.
+  AddPress(keys, kVkTab);
 }
 
 }  // namespace
@@ -167,19 +163,6 @@ PadKeys TakePadEvent(const InputEvent& event) {
     default: break;
   }
   return keys;
-}
-
-uint32_t PadKeyInBox(const InputEvent& event) {
-  if (event.kind != InputKind::kPadButtonDown) return 0;
-  switch (event.pad_button) {
-    case PadButton::kUp:
-    case PadButton::kLeft: return 0x25;
-    case PadButton::kDown:
-    case PadButton::kRight: return 0x27;
-    case PadButton::kA: return kVkSpace;
-    case PadButton::kBack: return kVkEscape;
-    default: return 0;
-  }
 }
 
 void SetPadPlayer(int32_t pad, int32_t player) {

@@ -171,17 +171,12 @@ int32_t AnswerFromInput(uint32_t style) {
   host::BoxFocus box = host::StartBoxFocus(style);
   InputEvent event;
   while (NextInputEvent(event, kWaitForever)) {
-    uint32_t key = 0;
-    bool shift = false;
-    if (event.kind == InputKind::kKeyDown) {
-      key = host::VirtualKeyOf(event);
-      shift = event.shift;
-    } else if (event.kind == InputKind::kPadPlugged || event.kind == InputKind::kPadUnplugged) {
+    if (event.kind == InputKind::kPadPlugged || event.kind == InputKind::kPadUnplugged) {
       host::TakePadEvent(event);
-    } else {
-      key = host::PadKeyInBox(event);
+      continue;
     }
-    const int32_t answer = key != 0 ? host::BoxKey(box, key, shift) : 0;
+    bool changed = false;
+    const int32_t answer = host::BoxKey(box, event, changed);
     if (answer != 0) return answer;
   }
   return 0;
@@ -196,11 +191,9 @@ int32_t DefaultAnswer(uint32_t style) {
 
 // Whether a box of this style has a button giving the answer.
 bool Offers(uint32_t style, int32_t answer) {
-  // The answers of each button set, as the original system numbers them; 0 pads.
-  constexpr int32_t kButtons[6][3] = {{1, 0, 0}, {1, 2, 0}, {3, 4, 5}, {6, 7, 2}, {6, 7, 0}, {4, 2, 0}};
-  const uint32_t buttons = style & 0x0F;
-  if (buttons >= 6 || answer == 0) return false;
-  return std::find(std::begin(kButtons[buttons]), std::end(kButtons[buttons]), answer) != std::end(kButtons[buttons]);
+  const host::BoxButtons& buttons = host::ButtonsOfStyle(style);
+  const int32_t* end = buttons.answers + buttons.count;
+  return answer != 0 && std::find(buttons.answers, end, answer) != end;
 }
 
 }  // namespace

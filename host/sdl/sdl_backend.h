@@ -61,6 +61,12 @@ void ProgramToWindow(int32_t& x, int32_t& y);
 // window); true when the event was one of them, which the program never sees.
 bool HandleSystemKey(const SDL_Event& event);
 
+// Waits for the desktop's events, at most timeout_ms (-1: no limit); may
+// return early, so callers look at their events and wait again. With a
+// joystick present it returns every few ms for SDL to read the pads, without
+// SDL's own wait that then looks every millisecond.
+void WaitForEvents(int32_t timeout_ms);
+
 // The virtual-key code of a key's place on a US keyboard, 0 for keys that have none.
 uint32_t VirtualKey(SDL_Scancode scancode);
 // The input event that an SDL event stands for; false for events that are

@@ -289,11 +289,7 @@ bool NextInputEvent(InputEvent& event, uint32_t wait_ms) {
       wait = wait_ms - waited;
     }
     if (!State().pending.Empty()) wait = std::min(wait, std::max<uint64_t>(MsUntilPresentDue(), 1));
-    if (wait > INT_MAX) {
-      SDL_WaitEvent(nullptr);
-    } else {
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
-    }
+    sdl::WaitForEvents(wait > INT_MAX ? -1 : static_cast<int32_t>(wait));
   }
 }
 

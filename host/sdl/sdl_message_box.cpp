@@ -1,8 +1,9 @@
 // Modal message boxes drawn in the program's own window: the box is drawn over
 // the window's picture and shown through the same present path (and scaling)
 // as the rest, so it can never fall behind the game, and while it is up every
-// key and click of the window goes to it. What else happens to the window
-// meanwhile (a close from outside, focus) waits for the program.
+// key, click and pad button of the window goes to it (host/box_keys.h has
+// what keys and pad buttons do). What else happens to the window meanwhile
+// (a close from outside, focus, pads plugged in) waits for the program.
 #include <vector>
 
 #include "host/display.h"
@@ -33,7 +34,10 @@ void ShowNow(const Canvas& canvas, const PixelArea& area) {
 int32_t AnswerOf(const Canvas& canvas, std::vector<SDL_Event>& held) {
   for (;;) {
     SDL_Event sdl_event;
-    if (SDL_WaitEvent(&sdl_event) == 0) return kAnswerNone;
+    if (SDL_PollEvent(&sdl_event) == 0) {
+      sdl::WaitForEvents(-1);
+      continue;
+    }
     InputEvent event;
     const bool input = sdl::TranslateEvent(sdl_event, event);
     // An exposure, a resize or a switch between full screen and window may
@@ -45,7 +49,9 @@ int32_t AnswerOf(const Canvas& canvas, std::vector<SDL_Event>& held) {
       case InputKind::kKeyUp:
       case InputKind::kPointerMove:
       case InputKind::kButtonDown:
-      case InputKind::kButtonUp: {
+      case InputKind::kButtonUp:
+      case InputKind::kPadButtonDown:
+      case InputKind::kPadButtonUp: {
         bool redraw = false;
         const int32_t answer = drawn_box::BoxInput(event, redraw);
         if (answer != kAnswerNone) return answer;

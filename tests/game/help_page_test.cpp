@@ -193,6 +193,57 @@ TEST_F(HelpPageTest, WithoutAnOptionsFileThePageShowsTheDefaultsAndWritesNothing
   EXPECT_FALSE(std::filesystem::exists("options.ini"));
 }
 
+// Every row of the page, with four players and every option, stands apart
+// from the next inside the box, the last one above the foot line; no text
+// runs past the box's border.
+TEST_F(HelpPageTest, EveryRowFitsInTheBoxAboveTheFootLine) {
+  const uint32_t t = MenuTime();
+  headless::MoveMouse(t - 100, 5, 5);  // the pointer far above the box
+  headless::PressKey(t, kVkF1);
+  headless::PressKey(t + 1000, 'Q');
+  headless::Click(t + 2000, exit_.x, exit_.y);
+  capture = Capture{.from = {t + 500}, .frames = {}};
+  headless::SetPresentObserver(CaptureFrames);
+  ASSERT_EQ(kelvo::RunKelvo(), 0);
+  ASSERT_EQ(capture.frames.size(), 1u);
+  ASSERT_TRUE(Drew("Doran") && Drew("4th player"));
+  // The page is full: the network game's options are named on the terminal's list.
+  EXPECT_TRUE(Drew("every option, the network game's too, on the terminal"));
+
+  constexpr int32_t kWidth = 1025, kHeight = 769;
+  const std::vector<host::Pixel>& page = capture.frames[0];
+  auto at = [&page](int32_t x, int32_t y) { return page[static_cast<size_t>(y) * kWidth + x]; };
+  const int32_t left = (kWidth - 740) / 2, top = (kHeight - 520) / 2, right = left + 740, bottom = top + 520;
+  const host::Pixel outside = at(0, 0), border = at(left, top), fill = at(left + 2, top + 2);
+  ASSERT_NE(border, outside);
+  ASSERT_NE(fill, border);
+  // Beside the box and below it only the window's background; the border whole.
+  for (int32_t y = top; y < kHeight; ++y) {
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const bool on_border = ((x == left || x == right) && y <= bottom) || ((y == top || y == bottom) && x >= left && x <= right);
+      const bool inside = x > left && x < right && y > top && y < bottom;
+      if (!inside) {
+        ASSERT_EQ(at(x, y), on_border ? border : outside) << x << "," << y;
+      }
+    }
+  }
+  // The rows of text: runs of pixel rows with anything but the fill in them.
+  std::vector<std::pair<int32_t, int32_t>> bands;
+  for (int32_t y = top + 1; y < bottom; ++y) {
+    bool text = false;
+    for (int32_t x = left + 1; x < right && !text; ++x) text = at(x, y) != fill;
+    if (!text) continue;
+    if (bands.empty() || bands.back().second != y - 1) bands.push_back({y, y});
+    bands.back().second = y;
+  }
+  // The title, two rows of rules, the heading, four players, three keys, the
+  // command line's heading, six options and the foot line.
+  std::string shown;
+  for (const auto& [from, to] : bands) shown += std::to_string(from) + "-" + std::to_string(to) + " ";
+  EXPECT_EQ(bands.size(), 19u) << shown;
+  EXPECT_LT(bands.back().second, bottom - 10) << shown;
+}
+
 TEST_F(HelpPageTest, ClosedWhileThePageShowsEndsTheProgramWithoutPlaying) {
   const uint32_t t = MenuTime();
   headless::PressKey(t, kVkF1);

@@ -2,7 +2,9 @@
 // game state is swapped in while it plays a tick, and the messages travel
 // through an in-memory star (the joining machines talk to the host, which
 // passes presses on) that delays them by a random number of steps while
-// keeping each link's order, as a reliable connection does.
+// keeping each link's order. Presses either go once each, as over a reliable
+// connection, or as the game sends them: what each link has not acknowledged,
+// every step, with some messages lost.
 #include "game/lockstep.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +64,15 @@ class LockstepTest : public round_setup::RoundTest {
     }
   }
 
+  // One machine's presses for one tick, none of them yet.
   static Message EmptyPresses(int32_t machine, uint32_t tick) {
     Message m;
     m.kind = MessageKind::kPresses;
-    m.machine = machine;
     m.tick = tick;
+    m.run_count = 1;
+    m.runs[0].machine = machine;
+    m.runs[0].first = tick;
+    m.runs[0].ticks = 1;
     return m;
   }
 
@@ -76,6 +82,8 @@ class LockstepTest : public round_setup::RoundTest {
 
   void Send(int32_t from, int32_t to, const std::string& bytes) {
     std::uniform_int_distribution<int32_t> lag(0, max_lag_);
+    std::uniform_int_distribution<int32_t> percent(0, 99);
+    if (!bytes.empty() && bytes[0] == static_cast<char>(MessageKind::kPresses) && percent(random_) < loss_percent_) return;
     std::deque<InFlight>& link = machines_[to].from[from];
     // A later message never overtakes an earlier one on the same link.
     const int32_t earliest = link.empty() ? 0 : link.back().due;
@@ -100,7 +108,14 @@ class LockstepTest : public round_setup::RoundTest {
         ASSERT_TRUE(ReadMessage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), ContextFor(to, from), m,
                                 reason))
             << reason;
-        if (m.kind == MessageKind::kPresses) {
+        if (m.kind == MessageKind::kPresses && acknowledging_) {
+          ASSERT_NE(StorePresses(me.lockstep, m), Stored::kRefused);
+          for (int32_t h = 0; h < m.held_count; ++h) {
+            uint32_t& acked = acked_[to][from][m.held[h].machine];
+            acked = std::max(acked, m.held[h].before);
+          }
+          for (int32_t r = 0; r < m.run_count; ++r) ticks_carried_ += m.runs[r].ticks, ++runs_carried_;
+        } else if (m.kind == MessageKind::kPresses) {
           ASSERT_EQ(StorePresses(me.lockstep, m), Stored::kNew);
           if (to == 0) {
             for (int32_t other = 1; other < static_cast<int32_t>(machines_.size()); ++other) {
@@ -131,9 +146,11 @@ class LockstepTest : public round_setup::RoundTest {
           if (owner_[p] == m && random_() % 6 == 0) NoteLocalPress(me.lockstep, {p, dirs[random_() % 4]});
         }
       }
-      SendOut(m, WriteMessage(SealLocalPresses(me.lockstep)));
+      const Message sealed = SealLocalPresses(me.lockstep);
+      if (!acknowledging_) SendOut(m, WriteMessage(sealed));
       sealed_[m] = true;
     }
+    SendWhatIsLacked(m);
     if (!TickReady(me.lockstep)) return;
     const RunTick run = TakeTick(me.lockstep);
     sealed_[m] = false;
@@ -160,6 +177,15 @@ class LockstepTest : public round_setup::RoundTest {
     }
   }
 
+  // Every step, as every tick's time in a game, each link gets what it lacks.
+  void SendWhatIsLacked(int32_t m) {
+    for (int32_t to = 0; acknowledging_ && to < static_cast<int32_t>(machines_.size()); ++to) {
+      if (to != m && (m == 0 || to == 0)) {
+        Send(m, to, WriteMessage(PressesFor(machines_[m].lockstep, to, acked_[m][to], m == 0)));
+      }
+    }
+  }
+
   // Steps every machine in a random order until each ran `ticks` ticks, at
   // most a bounded number of steps.
   void RunAll(uint32_t ticks, bool press_at_random = true) {
@@ -172,7 +198,12 @@ class LockstepTest : public round_setup::RoundTest {
       for (int32_t m = 0; m < static_cast<int32_t>(machines_.size()); ++m) order.push_back(m);
       std::shuffle(order.begin(), order.end(), random_);
       for (int32_t m : order) {
-        if (machines_[m].lockstep.next_tick <= ticks) Step(m, press_at_random);
+        if (machines_[m].lockstep.next_tick <= ticks) {
+          Step(m, press_at_random);
+        } else if (acknowledging_) {
+          Deliver(m);  // done, but still answering the others
+          SendWhatIsLacked(m);
+        }
       }
     }
     FAIL() << "the machines did not reach tick " << ticks;
@@ -183,6 +214,12 @@ class LockstepTest : public round_setup::RoundTest {
   bool sealed_[kMaxMachines] = {};
   int32_t step_ = 0;
   int32_t max_lag_ = 6;
+  // Presses travel as the game sends them: unacknowledged ticks again and
+  // again, some messages lost; acked_[from][to][k]: what `to` acknowledged.
+  bool acknowledging_ = false;
+  int32_t loss_percent_ = 0;
+  uint32_t acked_[kMaxMachines][kMaxMachines][kMaxMachines] = {};
+  int64_t ticks_carried_ = 0, runs_carried_ = 0;
   std::mt19937 random_{7};
 };
 
@@ -206,6 +243,37 @@ TEST_F(LockstepTest, EveryMachineRunsTheSameTicksWhateverTheLinksDelay) {
       for (const std::string& r : machines_[0].runs) pressed += r.empty() ? 0 : 1;
       EXPECT_GT(pressed, 10);
       EXPECT_NE(machines_[0].hashes.front(), machines_[0].hashes.back());
+    }
+  }
+}
+
+TEST_F(LockstepTest, PressesRepeatedUntilAcknowledgedOutlastHeavyLoss) {
+  acknowledging_ = true;
+  for (int32_t loss : {0, 30, 60}) {
+    for (uint32_t seed : {1u, 2u}) {
+      SCOPED_TRACE(testing::Message() << loss << " % lost, seed " << seed);
+      random_.seed(seed);
+      step_ = 0;
+      ticks_carried_ = runs_carried_ = 0;
+      loss_percent_ = loss;
+      std::fill(std::begin(sealed_), std::end(sealed_), false);
+      SetUpMachines(3, 4);
+      for (auto& from : acked_) {
+        for (auto& to : from) std::fill(std::begin(to), std::end(to), 5u);
+      }
+      RunAll(150);
+      for (const Machine& m : machines_) {
+        EXPECT_EQ(m.runs, machines_[0].runs);
+        EXPECT_EQ(m.hashes, machines_[0].hashes);
+        EXPECT_EQ(DesyncedTick(m.lockstep), 0u);
+      }
+      int32_t pressed = 0;
+      for (const std::string& r : machines_[0].runs) pressed += r.empty() ? 0 : 1;
+      EXPECT_GT(pressed, 10);
+      // Acknowledgements keep the runs short: without them every run would
+      // reach back to the first tick, as long as a message carries.
+      ASSERT_GT(runs_carried_, 0);
+      EXPECT_LT(static_cast<double>(ticks_carried_) / static_cast<double>(runs_carried_), 12.0);
     }
   }
 }
@@ -254,8 +322,8 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 2)), Stored::kAgain) << "a tick inside the delay";
   // Tick 4 before tick 3: kept, and the first missing tick stays 3.
   Message four = EmptyPresses(1, 4);
-  four.press_count = 1;
-  four.presses[0] = {2, kUp};
+  four.runs[0].count[0] = 1;
+  four.runs[0].presses[0][0] = {2, kUp};
   EXPECT_EQ(StorePresses(l, four), Stored::kNew);
   EXPECT_EQ(FirstMissingTick(l, 1), 3u);
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 4)), Stored::kAgain) << "tick 4 again, without its press";
@@ -269,7 +337,8 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
   }
   EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kAgain) << "a tick already run";
   MarkLeft(l, 1, 6);
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kAgain) << "after leaving";
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 6)), Stored::kAgain) << "from the tick it left";
+  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kNew) << "before the tick it left, arriving after the news";
 }
 
 TEST_F(LockstepTest, AMachineThatLeavesLosesItsPlayersInTheSameTickEverywhere) {
@@ -341,8 +410,8 @@ TEST_F(LockstepTest, PauseTogglesCountOnceATickAndTheLogKeepsThem) {
   ASSERT_TRUE(TickReady(l));
   TakeTick(l);
   Message other = EmptyPresses(1, 2);
-  other.press_count = 1;
-  other.presses[0] = {kPausePress, kPausePress};
+  other.runs[0].count[0] = 1;
+  other.runs[0].presses[0][0] = {kPausePress, kPausePress};
   ASSERT_EQ(StorePresses(l, other), Stored::kNew);
   ASSERT_TRUE(TickReady(l));
   const RunTick run = TakeTick(l);

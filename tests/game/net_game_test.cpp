@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/net_messages.h"
 #include "host/messages.h"
 #include "host/network.h"
+#include "host/pads.h"
 #include "tests/game/net_roster.h"
 #include "tests/game/round_setup.h"
 
@@ -45,8 +47,10 @@ struct FakeMachine {
   Roster lobby;
   uint32_t sent_through = 0;  // its presses are sent for every tick up to this one
   uint32_t host_sealed = 0;   // the host's latest presses seen
+  uint32_t held_before[kMaxMachines] = {};  // acknowledged to the host: every machine's presses seen before
   std::vector<std::pair<uint32_t, Press>> script;  // presses to send for a tick
   std::set<uint32_t> host_pauses;                  // ticks of the host's pause presses
+  std::map<uint32_t, std::vector<Press>> host_presses;  // the host's turns by tick
   std::string bad_message;                         // sent once, when not empty
 };
 
@@ -78,6 +82,7 @@ void Serve(FakeMachine& f) {
       context.machines = std::max(f.lobby.machines, 2);
       for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) context.owner[p] = p <= f.lobby.players ? f.lobby.owner[p] : -1;
       context.last_tick = f.host_sealed + kPressWindow;
+      context.receiver = f.you;
       Message m;
       std::string reason;
       ASSERT_TRUE(ReadMessage(e.data, e.size, context, m, reason)) << reason;
@@ -89,9 +94,20 @@ void Serve(FakeMachine& f) {
           break;
         case MessageKind::kRefuse: f.was_refused = true, f.refused = m.reason; break;
         case MessageKind::kPresses:
-          f.host_sealed = std::max(f.host_sealed, m.tick);
-          for (int32_t k = 0; k < m.press_count; ++k) {
-            if (m.presses[k].player == kPausePress) f.host_pauses.insert(m.tick);
+          for (int32_t r = 0; r < m.run_count; ++r) {
+            const PressRun& run = m.runs[r];
+            const uint32_t end = run.first + static_cast<uint32_t>(run.ticks);
+            f.held_before[run.machine] = std::max(f.held_before[run.machine], end);
+            if (run.machine != 0) continue;
+            f.host_sealed = std::max(f.host_sealed, end - 1);
+            for (int32_t i = 0; i < run.ticks; ++i) {
+              const uint32_t tick = run.first + static_cast<uint32_t>(i);
+              const std::vector<Press> presses(run.presses[i], run.presses[i] + run.count[i]);
+              for (const Press& press : presses) {
+                if (press.player == kPausePress) f.host_pauses.insert(tick);
+              }
+              if (!presses.empty()) f.host_presses.emplace(tick, presses);
+            }
           }
           break;
         case MessageKind::kPing: {
@@ -110,14 +126,24 @@ void Serve(FakeMachine& f) {
     Send(f, f.bad_message);
     f.bad_message.clear();
   }
-  // Keeps up with the host: presses for every tick the host has sealed.
+  // Keeps up with the host: presses for every tick the host has sealed, one
+  // tick a message, with what it holds of the others'.
   while (f.sent_through < f.host_sealed) {
     Message presses;
     presses.kind = MessageKind::kPresses;
-    presses.machine = f.you;
     presses.tick = ++f.sent_through;
+    presses.run_count = 1;
+    PressRun& run = presses.runs[0];
+    run.machine = f.you;
+    run.first = presses.tick;
+    run.ticks = 1;
     for (const auto& [tick, press] : f.script) {
-      if (tick == presses.tick) presses.presses[presses.press_count++] = press;
+      if (tick == presses.tick) run.presses[0][run.count[0]++] = press;
+    }
+    for (int32_t m = 0; m < kMaxMachines; ++m) {
+      if (m == f.you || f.held_before[m] == 0) continue;
+      presses.held[presses.held_count++] = {m, f.held_before[m]};
+      presses.tick = std::min(presses.tick, f.held_before[m]);
     }
     Send(f, WriteMessage(presses));
   }
@@ -210,6 +236,49 @@ TEST_F(NetGameTest, RemotePressesAndEitherMachinesPauseCountInTheirTicks) {
   EXPECT_LE(*Fakes().back().host_pauses.begin(), 45u + static_cast<uint32_t>(Fakes().back().delay));
 }
 
+TEST_F(NetGameTest, APadTurnsThisMachinesOwnPlayerThroughAPressForALaterTick) {
+  Host(2, 2);
+  headless::PlugPad(headless::Now(), 41);  // pad 1: the host's one player
+  headless::PlugPad(headless::Now(), 42);  // pad 2: the host has no second player
+  Join();
+  StartHost();
+  PlayThrough(10);
+  headless::PressPadButton(headless::Now() + 5, 41, host::display::PadButton::kDown);
+  headless::PressPadButton(headless::Now() + 5, 42, host::display::PadButton::kUp);
+  PlayThrough(11);
+  const uint32_t counts_at = 11 + static_cast<uint32_t>(Fakes()[0].delay);
+  PlayThrough(counts_at - 1);
+  EXPECT_EQ(Game().Players[1].direction, kRight) << "a pad's turn waits for its tick like a key's";
+  PlayThrough(counts_at);
+  EXPECT_EQ(Game().Players[1].direction, kDown);
+  EXPECT_EQ(Game().Players[2].direction, kLeft) << "pad 2 steers nobody here, not the other machine's player";
+  PlayThrough(counts_at + 5);
+  // The other machine got the one turn for the same tick.
+  const std::map<uint32_t, std::vector<Press>>& sent = Fakes()[0].host_presses;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.begin()->first, counts_at);
+  ASSERT_EQ(sent.begin()->second.size(), 1u);
+  EXPECT_EQ(sent.begin()->second[0].player, 1);
+  EXPECT_EQ(sent.begin()->second[0].direction, kDown);
+}
+
+TEST_F(NetGameTest, TheHostPassesPressesOnWhileTheGamePauses) {
+  Host(3, 3);
+  Join();
+  Join();
+  StartHost();
+  PlayThrough(10);
+  // The game's own pause, as after a death: no tick runs, yet what one
+  // joining machine sent since the host's last tick reaches the other.
+  const FakeMachine& from = Fakes()[0];
+  const FakeMachine& to = Fakes()[1];
+  const uint32_t start = net::RealMilliseconds();
+  while (to.held_before[from.you] != from.sent_through + 1 && net::RealMilliseconds() - start < 2000) PauseGame(10);
+  EXPECT_EQ(NetworkTicksRun(), 10u);
+  EXPECT_GT(from.sent_through, 10u);
+  EXPECT_EQ(to.held_before[from.you], from.sent_through + 1);
+}
+
 TEST_F(NetGameTest, ABadMessageDropsItsSenderWhosePlayersDie) {
   Host(2, 2);
   Join();
@@ -218,10 +287,13 @@ TEST_F(NetGameTest, ABadMessageDropsItsSenderWhosePlayersDie) {
   // Presses for player 1, which belongs to the host.
   Message bad;
   bad.kind = MessageKind::kPresses;
-  bad.machine = 1;
   bad.tick = Fakes()[0].sent_through + 1;
-  bad.press_count = 1;
-  bad.presses[0] = {1, kDown};
+  bad.run_count = 1;
+  bad.runs[0].machine = 1;
+  bad.runs[0].first = bad.tick;
+  bad.runs[0].ticks = 1;
+  bad.runs[0].count[0] = 1;
+  bad.runs[0].presses[0][0] = {1, kDown};
   Fakes()[0].bad_message = WriteMessage(bad);
   for (int32_t guard = 0; guard < 200 && !Game().RoundOver && !Game().QuitRequested; ++guard) kelvo::PlayTick();
   EXPECT_TRUE(Game().RoundOver);

@@ -36,6 +36,7 @@ ReadContext JoinerReading() {
   ReadContext c = HostReading();
   c.from_host = true;
   c.sender = 0;
+  c.receiver = 1;
   return c;
 }
 
@@ -51,13 +52,17 @@ Roster TwoMachines() {
   return r;
 }
 
+// One machine's presses for one tick.
 Message Presses(int32_t machine, uint32_t tick, std::vector<Press> presses) {
   Message m;
   m.kind = MessageKind::kPresses;
-  m.machine = machine;
   m.tick = tick;
-  m.press_count = static_cast<int32_t>(presses.size());
-  for (size_t i = 0; i < presses.size(); ++i) m.presses[i] = presses[i];
+  m.run_count = 1;
+  m.runs[0].machine = machine;
+  m.runs[0].first = tick;
+  m.runs[0].ticks = 1;
+  m.runs[0].count[0] = static_cast<int32_t>(presses.size());
+  for (size_t i = 0; i < presses.size(); ++i) m.runs[0].presses[0][i] = presses[i];
   return m;
 }
 
@@ -92,9 +97,38 @@ TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
   const Message presses = Presses(1, 74, {{3, kUp}, {kPausePress, kPausePress}, {3, kLeft}});
   ASSERT_TRUE(Read(WriteMessage(presses), HostReading(), m, reason)) << reason;
   EXPECT_EQ(m.tick, 74u);
-  ASSERT_EQ(m.press_count, 3);
-  EXPECT_EQ(m.presses[1].player, kPausePress);
-  EXPECT_EQ(m.presses[2].direction, kLeft);
+  ASSERT_EQ(m.run_count, 1);
+  ASSERT_EQ(m.runs[0].count[0], 3);
+  EXPECT_EQ(m.runs[0].presses[0][1].player, kPausePress);
+  EXPECT_EQ(m.runs[0].presses[0][2].direction, kLeft);
+
+  // The host passes on both machines' ticks in one message: ticks without
+  // presses cost nothing but their run's four bytes, and the acknowledgement two.
+  Message bundle;
+  bundle.kind = MessageKind::kPresses;
+  bundle.tick = 40;
+  bundle.run_count = 1;
+  PressRun& run = bundle.runs[0];
+  run.machine = 0;
+  run.first = 41;
+  run.ticks = 30;
+  run.count[29] = 2;
+  run.presses[29][0] = {1, kDown};
+  run.presses[29][1] = {2, kUp};
+  bundle.held_count = 1;
+  bundle.held[0] = {1, 40};
+  const std::string bundle_bytes = WriteMessage(bundle);
+  EXPECT_EQ(bundle_bytes.size(), 7u + 4u + (2u + 4u) + 2u);
+  ASSERT_TRUE(Read(bundle_bytes, JoinerReading(), m, reason)) << reason;
+  ASSERT_EQ(m.run_count, 1);
+  EXPECT_EQ(m.runs[0].first, 41u);
+  EXPECT_EQ(m.runs[0].ticks, 30);
+  for (int32_t i = 0; i < 29; ++i) EXPECT_EQ(m.runs[0].count[i], 0) << i;
+  ASSERT_EQ(m.runs[0].count[29], 2);
+  EXPECT_EQ(m.runs[0].presses[29][1].player, 2);
+  ASSERT_EQ(m.held_count, 1);
+  EXPECT_EQ(m.held[0].machine, 1);
+  EXPECT_EQ(m.held[0].before, 40u);
 
   Message hash;
   hash.kind = MessageKind::kHash;
@@ -186,7 +220,22 @@ TEST(NetMessagesTest, RefusesWhatIsBadAndSaysWhy) {
       {"a tick too far ahead", WriteMessage(Presses(1, 75, {})), false, "tick"},
       {"a direction that is no direction", WriteMessage(Presses(1, 20, {{3, 5}})), false, "direction"},
       {"a pause with a direction", WriteMessage(Presses(1, 20, {{0, kUp}})), false, "does not own"},
-      {"nine presses", Bytes({5, 1, 20, 0, 0, 0, 9}), false, "too many"},
+      {"nine presses", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 1, 1, 0, 9}), false, "press count"},
+      {"five runs", Bytes({5, 20, 0, 0, 0, 5}), true, "too many runs"},
+      {"two runs of one machine", Bytes({5, 20, 0, 0, 0, 2, 1, 0, 1, 0, 1, 1, 1, 0, 0}), false, "two runs"},
+      {"a run of no ticks", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 0, 0, 0}), false, "run length"},
+      {"a run longer than a message carries", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 33, 0, 0}), false, "run length"},
+      {"a run past the window", Bytes({5, 70, 0, 0, 0, 1, 1, 0, 6, 0, 0}), false, "tick"},
+      {"more ticks with presses than ticks", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 1, 2}), false, "more ticks"},
+      {"ticks with presses out of order", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 3, 2, 1, 1, 3, kUp, 1, 1, 3, kUp, 0}), false,
+       "out of order"},
+      {"a tick with presses past its run", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 2, 1, 2, 1, 3, 1, 0}), false, "out of order"},
+      {"a tick listed with no presses", Bytes({5, 20, 0, 0, 0, 1, 1, 0, 2, 1, 0, 0, 0}), false, "press count"},
+      {"the receiver's own presses passed back", WriteMessage(Presses(1, 20, {})), true, "another machine"},
+      {"acknowledgements cut off", Bytes({5, 20, 0, 0, 0, 0, 1, 0}), false, "cut off"},
+      {"an acknowledgement of no machine", Bytes({5, 20, 0, 0, 0, 0, 1, 2, 0, 0}), false, "no machine"},
+      {"an acknowledgement twice", Bytes({5, 20, 0, 0, 0, 0, 2, 0, 0, 0, 1}), false, "twice"},
+      {"an acknowledgement past the window", Bytes({5, 70, 0, 0, 0, 0, 1, 0, 6}), false, "tick"},
       {"the host leaving", Bytes({7, 0, 20, 0, 0, 0}), true, "machine"},
       {"refusal for no reason", Bytes({4, 9}), true, "reason"},
       {"a hash between the compared ticks", Bytes({6, 1, 15, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}), false, "tick"},

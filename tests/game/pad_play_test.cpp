@@ -7,6 +7,7 @@
 #include "game/round_loop.h"
 #include "host/headless/script.h"
 #include "host/message_box.h"
+#include "host/messages.h"
 #include "host/pads.h"
 #include "tests/game/round_setup.h"
 
@@ -176,6 +177,39 @@ TEST_F(PadPlayTest, BackAsksTheQuitQuestionAndThePadAnswersIt) {
   ASSERT_EQ(headless::MessageBoxes().size(), 2u);
   EXPECT_EQ(headless::MessageBoxes()[1].answer, host::kAnswerYes);
   EXPECT_TRUE(Game().QuitRequested);
+}
+
+TEST_F(PadPlayTest, TheQuitQuestionTakesThePadAndTheKeyboardAlike) {
+  StartWithPads();
+  // Each row answers No (Back and Start mean nothing in the box), so the
+  // round goes on to the next row.
+  constexpr uint32_t kNoPress = 0;
+  const struct {
+    uint32_t key;      // kNoPress, or a key pressed first
+    PadButton button;  // then this pad button (kOther: none)
+    uint32_t last_key;  // then this key (kNoPress: none)
+  } rows[] = {
+      {host::kVkTab, PadButton::kOther, host::kVkReturn},
+      {kNoPress, PadButton::kRight, host::kVkReturn},
+      {kNoPress, PadButton::kDown, host::kVkSpace},
+      {round_setup::kRightArrow, PadButton::kA, kNoPress},
+      {kNoPress, PadButton::kBack, 'N'},
+      {kNoPress, PadButton::kStart, 'N'},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "key " << row.key << ", pad " << static_cast<int>(row.button));
+    const size_t boxes = headless::MessageBoxes().size();
+    const uint32_t t = Soon();
+    headless::PressPadButton(t, 41, PadButton::kBack);
+    headless::AnswerMessageBox(headless::kAnswerFromInput);
+    if (row.key != kNoPress) headless::PressKey(t + 100, row.key);
+    if (row.button != PadButton::kOther) headless::PressPadButton(t + 200, 42, row.button);
+    if (row.last_key != kNoPress) headless::PressKey(t + 300, row.last_key);
+    kelvo::PlayTick();
+    ASSERT_EQ(headless::MessageBoxes().size(), boxes + 1);
+    EXPECT_EQ(headless::MessageBoxes().back().answer, host::kAnswerNo);
+    EXPECT_FALSE(Game().QuitRequested);
+  }
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ TEST_F(PadProgramTest, ThePadReachesTheExitButtonAndEndsTheProgramFromTheMenu) {
   EXPECT_EQ(revarovid::objects::FocusedName(), "exitbutton");
 }
 
+TEST_F(PadProgramTest, UpAndLeftMoveTheMenusFocusOnAsDownAndRightDo) {
+  headless::PlugPad(1000, 3);
+  const PadButton directions[] = {PadButton::kUp, PadButton::kLeft, PadButton::kUp};
+  for (uint32_t i = 0; i < 3; ++i) headless::PressPadButton(MenuTime() + 100 * i, 3, directions[i]);
+  headless::PressPadButton(MenuTime() + 400, 3, PadButton::kA);
+
+  EXPECT_EQ(kelvo::RunKelvo(), 0);
+  EXPECT_EQ(kelvo::Game().RoundNumber, 0);
+  EXPECT_TRUE(kelvo::Game().QuitRequested);
+  EXPECT_EQ(revarovid::objects::FocusedName(), "exitbutton");
+}
+
 // Walks the options screen's focus with the pad's Down until the leave button
 // has it, then presses A there; the menu comes back.
 struct FocusWalk {

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/box_keys.h"
 #include "host/pad_events.h"
-#include "host/message_box.h"
 #include "host/messages.h"
 
 namespace {
@@ -119,11 +117,10 @@ TEST_F(PadsTest, ButtonsStandForTheGamesKeysAndTheDPadMovesTheFocusOnlyWhileNotS
   EXPECT_EQ(Press(5, PadButton::kOther).count, 0);
   EXPECT_EQ(host::TakePadEvent(PadEvent(InputKind::kPadButtonUp, 5, PadButton::kA)).count, 0);
   const std::vector<std::string> tab{"down 0x09", "up 0x09"};
-  const std::vector<std::string> shift_tab{"down 0x10", "down 0x09+shift", "up 0x09+shift", "up 0x10"};
-  EXPECT_EQ(KeyList(Press(5, PadButton::kDown)), tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kRight)), tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kUp)), shift_tab);
-  EXPECT_EQ(KeyList(Press(5, PadButton::kLeft)), shift_tab);
+  // Up and Left are Tab too: the widgets' focus only goes on.
+  for (PadButton direction : {PadButton::kDown, PadButton::kRight, PadButton::kUp, PadButton::kLeft}) {
+    EXPECT_EQ(KeyList(Press(5, direction)), tab);
+  }
   EXPECT_EQ(host::TakePadTurn(1), 0);
 
   host::SetPadSteering(true);
@@ -193,50 +190,6 @@ TEST_F(PadsTest, AStickOnADiagonalTurnsOnceAndRollingOverTurnsAgain) {
   CheckStick({{0, -30000, up}, {27000, -20000, 0}, {28000, -20000, right}, {30000, 0, 0}});
   // Straight across to the other side.
   CheckStick({{30000, 0, right}, {-30000, 0, left}});
-}
-
-TEST_F(PadsTest, InABoxTheDPadMovesAPressesTheFocusedButtonAndBackIsEscape) {
-  const struct {
-    PadButton button;
-    uint32_t key;
-  } rows[] = {{PadButton::kUp, 0x25},    {PadButton::kLeft, 0x25}, {PadButton::kDown, 0x27},
-              {PadButton::kRight, 0x27}, {PadButton::kA, 0x20},    {PadButton::kBack, 0x1B},
-              {PadButton::kStart, 0},    {PadButton::kB, 0},       {PadButton::kOther, 0}};
-  for (const auto& row : rows) {
-    EXPECT_EQ(host::PadKeyInBox(PadEvent(InputKind::kPadButtonDown, 1, row.button)), row.key);
-    EXPECT_EQ(host::PadKeyInBox(PadEvent(InputKind::kPadButtonUp, 1, row.button)), 0u);
-  }
-}
-
-TEST(BoxKeysTest, KeysMoveTheFocusRoundTheButtonsAndPressTheDefaultOrTheFocusedOne) {
-  constexpr uint32_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
-  host::BoxFocus yes_no = host::StartBoxFocus(36);  // Yes, No; question icon
-  EXPECT_EQ(host::BoxKey(yes_no, host::kVkEscape, false), 0) << "Yes/No has no escape answer";
-  EXPECT_EQ(host::BoxKey(yes_no, kRight, false), 0);
-  EXPECT_EQ(host::BoxKey(yes_no, host::kVkReturn, false), host::kAnswerYes) << "Enter presses the default";
-  EXPECT_EQ(host::BoxKey(yes_no, host::kVkSpace, false), host::kAnswerNo) << "Space presses the focused";
-  EXPECT_EQ(host::BoxKey(yes_no, kDown, false), 0);  // round the end, to Yes
-  EXPECT_EQ(host::BoxKey(yes_no, host::kVkSpace, false), host::kAnswerYes);
-  EXPECT_EQ(host::BoxKey(yes_no, kLeft, false), 0);
-  EXPECT_EQ(host::BoxKey(yes_no, host::kVkSpace, false), host::kAnswerNo);
-  EXPECT_EQ(host::BoxKey(yes_no, 'Q', false), 0);
-
-  // Yes, No, Cancel with the second button as default.
-  host::BoxFocus three = host::StartBoxFocus(0x103);
-  EXPECT_EQ(host::BoxKey(three, host::kVkSpace, false), host::kAnswerNo);
-  EXPECT_EQ(host::BoxKey(three, host::kVkTab, false), 0);
-  EXPECT_EQ(host::BoxKey(three, host::kVkSpace, false), host::kAnswerCancel);
-  EXPECT_EQ(host::BoxKey(three, host::kVkTab, true), 0);
-  EXPECT_EQ(host::BoxKey(three, kUp, false), 0);
-  EXPECT_EQ(host::BoxKey(three, host::kVkSpace, false), host::kAnswerYes);
-  EXPECT_EQ(host::BoxKey(three, host::kVkEscape, false), host::kAnswerCancel);
-  EXPECT_EQ(host::BoxKey(three, host::kVkReturn, false), host::kAnswerNo);
-
-  // An unknown button code is the OK box; a default beyond the buttons is the first.
-  host::BoxFocus odd = host::StartBoxFocus(0x30F);
-  EXPECT_EQ(odd.buttons.count, 1);
-  EXPECT_EQ(odd.default_index, 0);
-  EXPECT_EQ(host::BoxKey(odd, host::kVkEscape, false), host::kAnswerOk);
 }
 
 }  // namespace

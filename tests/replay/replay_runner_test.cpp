@@ -140,6 +140,43 @@ TEST(ReplayScriptTest, ReadsPadLines) {
   EXPECT_EQ(script.steps[4].y, 32767);
 }
 
+// Every field of a script, one step a line, to compare two readings.
+std::string Describe(const replay::Script& script) {
+  std::string text = std::to_string(script.screen_width) + "x" + std::to_string(script.screen_height) + " " +
+                     script.layout + " answers";
+  for (int32_t a : script.answers) text += " " + std::to_string(a);
+  for (const replay::Step& s : script.steps) {
+    text += "\n" + std::to_string(s.at) + " " + std::to_string(static_cast<int>(s.kind)) + " key " +
+            std::to_string(s.key) + (s.caps_lock ? " caps" : "") + " at " + std::to_string(s.x) + "," +
+            std::to_string(s.y) + " button " + std::to_string(s.button) + " pad " + std::to_string(s.pad) + " " +
+            std::to_string(static_cast<int>(s.pad_button)) + " file [" + s.file + "]";
+  }
+  return text;
+}
+
+TEST(ReplayScriptTest, ACommentAfterACommandIsReadAsNothingOnEveryKindOfLine) {
+  const char* lines[] = {
+      "100 key A",          "100 key up arrow",    "100 down shift",       "100 up 0x10",
+      "100 type hello 1",   "100 caps on",         "100 move 10 20",       "100 click 10 20 right",
+      "100 buttondown 1 2", "100 buttonup 1 2",    "100 pad 1 plug",       "100 pad 2 unplug",
+      "100 pad 1 press a",  "100 pad 1 down back", "100 pad 1 stick 5 -6", "100 close",
+      "100 shot out.png",   "100 shot first#1.png", "+5 key B",            "screen 800 600",
+      "layout 00000408",    "answer yes",          "answer pad",           "answer 7",
+  };
+  const char* comments[] = {" # a comment", "   # several blanks", "\t#tab", " #", " # key B # again"};
+  for (const char* line : lines) {
+    const std::string plain = Describe(Parse(std::string(line) + "\n"));
+    for (const char* comment : comments) {
+      SCOPED_TRACE(std::string(line) + comment);
+      EXPECT_EQ(Describe(Parse(std::string(line) + comment + "\n")), plain);
+      EXPECT_EQ(Describe(Parse(std::string(line) + comment + "\r\n")), plain);
+    }
+  }
+  // A '#' inside a word is no comment.
+  EXPECT_EQ(Parse("100 shot a#b.png # the file\n").steps.at(0).file, "a#b.png");
+  EXPECT_EQ(Parse("100 type ab\n").steps.size(), 2u);
+}
+
 TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
   const struct {
     std::string text;
@@ -147,6 +184,8 @@ TEST(ReplayScriptTest, RefusesFaultyLinesWithTheirNumber) {
   } cases[] = {
       {"100 key up arrow\n50 key A\n", "line 2: the time is earlier"},
       {"100 key nokey\n", "line 1: no key is named \"nokey\""},
+      {"100 key nokey   # a comment\n", "line 1: no key is named \"nokey\""},
+      {"screen 800 600\n100 type a+b # a comment\n", "line 2: type cannot type the character '+'"},
       {"100 key F13\n", "line 1: no key"},
       {"100 key 0x100\n", "line 1: no key"},
       {"100 jump\n", "line 1: unknown command"},

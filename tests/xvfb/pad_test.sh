@@ -2,9 +2,10 @@
 # Starts the real program on a virtual X screen with a virtual game pad of
 # SDL's plugged in (the program's KELVO_TEST_PAD hook, fed through a FIFO),
 # and uses only the pad: the D-pad and A start a round from the menu, the
-# D-pad turns player 1 up, and Back asks the quit question. Checks that
-# player 1's trail goes up, where no trail runs without the turn, and that
-# the program ends with status 0 once the question is answered.
+# D-pad turns player 1 up, and Back asks the quit question, which the pad
+# answers: D-pad Right and A give No (the round goes on), then A on the
+# focused Yes ends the program. Checks that player 1's trail goes up, where
+# no trail runs without the turn, and that the program ends with status 0.
 # Usage: pad_test.sh path/to/kelvo path/to/game-folder
 set -uo pipefail
 
@@ -67,8 +68,15 @@ keep_shot pad_round
 
 press back
 wait_for "the quit question in the window" box_shown
-xdotool key Return || fail "xdotool could not answer the box"
+keep_shot pad_box
+# Right moves the focus from the default Yes to No; without it A would quit.
+press right
+press a
+wait_for "the quit question answered No from the pad" box_gone
+press back
+wait_for "the quit question again" box_shown
+press a
 wait_for_end "$wait_s"
 [ "$status" -eq 0 ] || { show_log; fail "the program ended with status $status, expected 0"; }
 grep -q "no test pad\|no game pads" "$work/kelvo.log" && { show_log; fail "the program reported a pad fault"; }
-echo "PASS: a virtual pad started a round from the menu, turned player 1 up and asked the quit question"
+echo "PASS: a virtual pad started a round from the menu, turned player 1 up and answered the quit question No, then Yes"

@@ -297,10 +297,16 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
   while (std::getline(lines, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    // A comment may follow a command after a blank.
-    const size_t comment = line.find_first_of('#');
-    if (comment != std::string::npos && (comment == 0 || line[comment - 1] == ' ' || line[comment - 1] == '\t')) {
-      line.erase(comment);
+    // A comment may follow a command after a blank; it goes with the blanks
+    // before it, so that commands which take the rest of the line (key, type,
+    // shot) end where the comment starts. A '#' inside a word stays.
+    size_t comment = line.find('#');
+    while (comment != std::string::npos && comment > 0 && line[comment - 1] != ' ' && line[comment - 1] != '\t') {
+      comment = line.find('#', comment + 1);
+    }
+    if (comment != std::string::npos) {
+      const size_t kept = line.find_last_not_of(" \t", comment == 0 ? 0 : comment - 1);
+      line.erase(comment == 0 || kept == std::string::npos ? 0 : kept + 1);
     }
     std::string rest = line;
     const std::string first = TakeWord(rest);
