@@ -4,7 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/language.h"
-#include "game/net_game.h"
+#include "game/net_play.h"
 #include "host/random_numbers.h"
 #include "host/sound.h"
 #include "toolkit/pictures/picture_drawing.h"

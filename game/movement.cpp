@@ -4,7 +4,7 @@
 
 #include "game/demo_mode.h"
 #include "game/game_state.h"
-#include "game/net_game.h"
+#include "game/net_play.h"
 #include "game/scoreboard.h"
 #include "host/message_box.h"
 #include "host/sound.h"

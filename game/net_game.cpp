@@ -35,9 +35,6 @@ constexpr uint32_t kConnectPatienceMs = 5000;
 constexpr uint32_t kHelloPatienceMs = 3000;
 // The longest a tick waits for a machine that answers pings but sends no presses.
 constexpr uint32_t kStallLimitMs = 10000;
-constexpr uint32_t kResultShownMs = 2000;
-constexpr uint32_t kResultPollMs = 10;
-constexpr uint32_t kPauseSliceMs = 2;
 // The longest a leaving machine waits for the others to acknowledge its last presses.
 constexpr uint32_t kHandOverMs = 1000;
 // The host starts by itself only once every machine's round trip was measured, or after this.
@@ -78,8 +75,6 @@ struct NetGameState {
   NetworkSettings settings;
   bool requested = false;
   bool hosting = false;
-  bool started = false;  // the lockstep runs; stays set after the end until EndNetworkGame
-  bool ended = false;
   bool connected = false;  // a joining machine reached the host
   std::string end_reason;
   int32_t endpoint = 0;
@@ -174,8 +169,8 @@ Stored TakePresses(Link& link, const Message& m) {
 // Ends the game for this machine; the round loop then leaves through its quit path.
 void EndGame(const std::string& reason) {
   NetGameState& s = State();
-  if (!s.ended) s.end_reason = reason;
-  s.ended = true;
+  if (!NetPlay().ended) s.end_reason = reason;
+  NetPlay().ended = true;
   Game().QuitRequested = true;
 }
 
@@ -262,7 +257,7 @@ void MachineGone(int32_t machine) {
 }
 
 void DropMachine(int32_t machine) {
-  if (State().started) {
+  if (NetPlay().started) {
     MachineGone(machine);
   } else {
     net::DropPeer(State().endpoint, State().links[machine].peer);
@@ -274,7 +269,7 @@ void TakeHello(int32_t peer, const Message& hello) {
   NetGameState& s = State();
   s.newcomers[peer].waiting = false;
   if (hello.version != kProtocolVersion) return Refuse(peer, RefuseReason::kVersion);
-  if (s.started) return Refuse(peer, RefuseReason::kStarted);
+  if (NetPlay().started) return Refuse(peer, RefuseReason::kStarted);
   int32_t players = 0;
   for (int32_t m = 0; m < s.machines; ++m) players += s.links[m].players;
   const int32_t seats = std::clamp(Game().CurrentPlayers, 1, kMaxPlayers);
@@ -308,7 +303,7 @@ void HostReceives(const net::Event& e) {
   Message m;
   std::string reason;
   ReadContext context = ContextOf(s.lockstep, s.owner, false, machine);
-  if (!s.started) context.first_tick = context.last_tick = 0;
+  if (!NetPlay().started) context.first_tick = context.last_tick = 0;
   const bool read = !e.oversized && ReadMessage(e.data, e.size, context, m, reason);
   if (machine < 0) {
     // Only a hello is taken from a connection not yet in the game.
@@ -318,7 +313,7 @@ void HostReceives(const net::Event& e) {
     return;
   }
   Link& link = s.links[machine];
-  if (!read || m.kind == MessageKind::kHello || (!s.started && m.kind != MessageKind::kPing && m.kind != MessageKind::kPong)) {
+  if (!read || m.kind == MessageKind::kHello || (!NetPlay().started && m.kind != MessageKind::kPing && m.kind != MessageKind::kPong)) {
     std::fprintf(stderr, "kelvo: dropping machine %d: %s\n", machine + 1, read ? "message out of place" : reason.c_str());
     return DropMachine(machine);
   }
@@ -368,7 +363,7 @@ void EndForDesync(uint32_t tick) {
 void JoinerReceives(const net::Event& e) {
   NetGameState& s = State();
   // An unreliable copy of presses may overtake the start itself.
-  if (!s.started && e.size > 0 && e.data[0] == static_cast<uint8_t>(MessageKind::kPresses)) return;
+  if (!NetPlay().started && e.size > 0 && e.data[0] == static_cast<uint8_t>(MessageKind::kPresses)) return;
   Message m;
   std::string reason;
   const ReadContext context = ContextOf(s.lockstep, s.owner, true, 0);
@@ -378,7 +373,7 @@ void JoinerReceives(const net::Event& e) {
   }
   Link& host = s.links[0];
   host.last_heard = Now();
-  const bool in_game = s.started;
+  const bool in_game = NetPlay().started;
   switch (m.kind) {
     case MessageKind::kLobby:
       if (!in_game) {
@@ -433,7 +428,7 @@ void TakeEvent(const net::Event& e) {
         s.newcomers[e.peer].waiting = false;
         const int32_t machine = MachineOfPeer(e.peer);
         if (machine > 0) DropMachine(machine);
-      } else if (s.started) {
+      } else if (NetPlay().started) {
         EndGame("The host has left the game; it is over.");
       } else {
         EndGame(s.connected ? "The host closed the game." : "Could not reach " + s.settings.host_name + ":" +
@@ -456,7 +451,7 @@ void TakeEvent(const net::Event& e) {
 void KeepLinks() {
   NetGameState& s = State();
   const uint32_t now = Now();
-  if (now - s.last_ping >= (s.started ? kGamePingEveryMs : kLobbyPingEveryMs)) {
+  if (now - s.last_ping >= (NetPlay().started ? kGamePingEveryMs : kLobbyPingEveryMs)) {
     s.last_ping = now;
     Message ping;
     ping.kind = MessageKind::kPing;
@@ -474,17 +469,17 @@ void KeepLinks() {
       const Link& link = s.links[m];
       if (link.gone) continue;
       const bool silent = now - link.last_heard > kSilenceMs;
-      const bool stalled = s.started && !TickReady(s.lockstep) && FirstMissingTick(s.lockstep, m) <= s.lockstep.next_tick &&
+      const bool stalled = NetPlay().started && !TickReady(s.lockstep) && FirstMissingTick(s.lockstep, m) <= s.lockstep.next_tick &&
                            now - link.last_progress > kStallLimitMs;
       if (silent || stalled) {
         std::fprintf(stderr, "kelvo: machine %d stopped answering\n", m + 1);
         DropMachine(m);
       }
     }
-  } else if (s.connected && !s.ended) {
+  } else if (s.connected && !NetPlay().ended) {
     const Link& host = s.links[0];
-    if (now - host.last_heard > kSilenceMs || (s.started && now - host.last_progress > kStallLimitMs)) {
-      EndGame(s.started ? "The host has left the game; it is over." : "The host stopped answering.");
+    if (now - host.last_heard > kSilenceMs || (NetPlay().started && now - host.last_progress > kStallLimitMs)) {
+      EndGame(NetPlay().started ? "The host has left the game; it is over." : "The host stopped answering.");
     }
   }
 }
@@ -494,7 +489,7 @@ void Service(uint32_t wait_ms) {
   NetGameState& s = State();
   net::Event e;
   for (int32_t i = 0; i < kEventsPerService && net::NextEvent(s.endpoint, e, i == 0 ? wait_ms : 0); ++i) TakeEvent(e);
-  if (s.started && !s.ended) ResendPresses();
+  if (NetPlay().started && !NetPlay().ended) ResendPresses();
   KeepLinks();
   net::Flush(s.endpoint);
 }
@@ -517,10 +512,19 @@ void StartGame(const Roster& roster, int32_t me, uint64_t seed, int32_t delay) {
   s.roster = roster;
   s.me = me;
   s.seed = seed;
-  s.started = true;
   s.paused = false;
   TakeOwners(roster);
   StartLockstep(s.lockstep, me, roster.machines, delay);
+  NetPlayState& play = NetPlay();
+  play.started = true;
+  play.serve = Service;
+  play.own_count = 0;
+  for (int32_t p = 1; p <= roster.players; ++p) {
+    if (s.owner[p] == me) play.own[play.own_count++] = p;
+  }
+  play.ticks_run = 0;
+  play.tick_ms = static_cast<uint32_t>(std::max(roster.speed, 1));
+  play.noted_count = 0;
   ResetComputerPlayers();
   for (int32_t p = 1; p <= roster.players; ++p) {
     if (roster.computer[p] > 0) SetComputerPlayer(p, true, static_cast<ComputerLevel>(roster.computer[p] - 1));
@@ -619,6 +623,7 @@ void SetNetworkSettings(const NetworkSettings& settings) {
   const RoundObserver observer = s.observer;
   const uint32_t forced = s.forced_desync;
   s = NetGameState{};
+  NetPlay() = NetPlayState{};
   s.settings = settings;
   s.requested = settings.host || settings.join;
   s.hosting = settings.host;
@@ -627,8 +632,6 @@ void SetNetworkSettings(const NetworkSettings& settings) {
 }
 
 bool NetworkRequested() { return State().requested; }
-
-bool NetworkGame() { return State().started; }
 
 bool RunLobby() {
   NetGameState& s = State();
@@ -650,7 +653,7 @@ bool RunLobby() {
   std::vector<std::string> shown;
   for (;;) {
     Service(net::kLongestWaitMs / 2);
-    if (s.started) return true;
+    if (NetPlay().started) return true;
     if (!s.hosting && !s.connected && Now() - opened > kConnectPatienceMs) {
       EndGame("Could not reach " + s.settings.host_name + ":" + std::to_string(s.settings.port) + ".");
     }
@@ -659,9 +662,9 @@ bool RunLobby() {
     platform::ForgetMouseButton(1);
     if (key == "ESCAPE" || platform::InputHasEnded()) {
       s.end_reason.clear();
-      s.ended = true;
+      NetPlay().ended = true;
     }
-    if (s.ended) {
+    if (NetPlay().ended) {
       EndNetworkGame();
       return false;
     }
@@ -685,41 +688,13 @@ bool RunLobby() {
   }
 }
 
-void NoteNetworkKey(const std::string& key) {
-  NetGameState& s = State();
-  if (!s.started) return;
-  // Every poll of the input window also takes what arrived, so that
-  // acknowledgements go back at once and lost messages are sent again soon.
-  if (!s.ended) Service(0);
-  if (key == "PAUSE") return NoteNetworkPause();
-  const GameState& g = Game();
-  const int32_t directions[kKeysPerPlayer] = {kUp, kDown, kRight, kLeft};
-  for (int32_t p = 1; p <= s.roster.players; ++p) {
-    if (s.owner[p] != s.me) continue;
-    for (int32_t k = 0; k < kKeysPerPlayer; ++k) {
-      if (key == g.PlayerKeys[kKeysPerPlayer * (p - 1) + 1 + k]) {
-        NoteLocalPress(s.lockstep, {p, directions[k]});
-        break;
-      }
-    }
-  }
-}
-
-void NoteNetworkPause() { NoteLocalPress(State().lockstep, {kPausePress, kPausePress}); }
-
-void NoteNetworkPadTurn(int32_t n, int32_t direction) {
-  NetGameState& s = State();
-  if (!s.started) return;
-  int32_t own = 0;
-  for (int32_t p = 1; p <= s.roster.players; ++p) {
-    if (s.owner[p] == s.me && ++own == n) return NoteLocalPress(s.lockstep, {p, direction});
-  }
-}
-
 bool RunNetworkTick() {
   NetGameState& s = State();
   GameState& g = Game();
-  if (!s.ended) {
+  if (!NetPlay().ended) {
+    NetPlayState& play = NetPlay();
+    for (int32_t i = 0; i < play.noted_count; ++i) NoteLocalPress(s.lockstep, play.noted[i]);
+    play.noted_count = 0;
     SealLocalPresses(s.lockstep);
     for (int32_t m = 0; m < kMaxMachines; ++m) {
       if (Linked(m)) SendPressesTo(m);
@@ -728,7 +703,7 @@ bool RunNetworkTick() {
   }
   // Keys read while waiting count as this machine's presses for a later tick.
   const uint32_t wait_from = platform::TickCount();
-  while (!s.ended && !TickReady(s.lockstep)) {
+  while (!NetPlay().ended && !TickReady(s.lockstep)) {
     Service(1);
     if (platform::InputHasEnded() || g.QuitRequested) {
       g.QuitRequested = true;
@@ -736,7 +711,7 @@ bool RunNetworkTick() {
     }
     ReadPlayInput();
   }
-  if (s.ended || g.QuitRequested) {
+  if (NetPlay().ended || g.QuitRequested) {
     g.QuitRequested = true;
     return false;
   }
@@ -747,6 +722,7 @@ bool RunNetworkTick() {
   s.timing_round = true;
   s.last_tick_at = now;
   const RunTick run = TakeTick(s.lockstep);
+  NetPlay().ticks_run = s.lockstep.next_tick - 1;
   for (int32_t m = 0; m < s.roster.machines; ++m) {
     if (run.leaving[m]) TakeLeaving(m);
   }
@@ -777,7 +753,7 @@ void FinishNetworkTick() {
   }
   if (s.hosting) {
     const uint32_t desynced = DesyncedTick(s.lockstep);
-    if (desynced != 0 && !s.ended) {
+    if (desynced != 0 && !NetPlay().ended) {
       Message m;
       m.kind = MessageKind::kDesync;
       m.tick = desynced;
@@ -813,40 +789,11 @@ void PrepareNetworkRound() {
   if (g.PlayersAlive < 2) EndGame("Everyone else has left the game.");
 }
 
-void PauseGame(uint32_t ms) {
-  NetGameState& s = State();
-  if (!s.started || s.ended) return platform::Delay(ms);
-  const uint32_t start = platform::TickCount();
-  for (uint32_t passed = 0; passed < ms; passed = platform::TickCount() - start) {
-    Service(0);
-    platform::Delay(std::min(ms - passed, kPauseSliceMs));
-  }
-  Service(0);
-}
-
-void PauseAfterNetworkRound() {
-  const uint32_t start = platform::TickCount();
-  while (platform::TickCount() - start < kResultShownMs && !platform::InputHasEnded()) {
-    Service(0);
-    platform::WaitForInput(kResultPollMs);
-    if (platform::UpperCase(platform::PollKey()) == "ESCAPE") {
-      Game().QuitRequested = true;
-      return;
-    }
-  }
-}
-
-uint32_t CommentClock() {
-  const NetGameState& s = State();
-  if (!s.started) return platform::TickCount();
-  return (s.lockstep.next_tick - 1) * static_cast<uint32_t>(std::max(s.roster.speed, 1));
-}
-
 void EndNetworkGame() {
   NetGameState& s = State();
   if (!s.requested) return;
   // A game ended by a fault or closed from outside has nothing to hand over.
-  if (s.endpoint != 0 && s.started && !s.ended && !platform::InputHasEnded()) HandOverLastPresses();
+  if (s.endpoint != 0 && NetPlay().started && !NetPlay().ended && !platform::InputHasEnded()) HandOverLastPresses();
   if (s.endpoint != 0) {
     s.bytes_sent = net::BytesSent(s.endpoint);
     s.bytes_received = net::BytesReceived(s.endpoint);
@@ -854,7 +801,7 @@ void EndNetworkGame() {
     s.endpoint = 0;
   }
   const std::string reason = s.end_reason;
-  s.started = false;
+  NetPlay().started = false;
   s.requested = false;
   if (!reason.empty()) host::MessageBox(std::string("Kelvo ") + kKelvoVersion, reason, kMessageStyle);
 }

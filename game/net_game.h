@@ -1,13 +1,15 @@
 #pragma once
 // A game played by several machines in lockstep: the lobby that gathers them,
 // the ticks run only when every machine's presses are held, machines that
-// leave, the shared pause, and the end of the game for all. The round loop,
-// the play input and the start-up call in through the few hooks below; without
+// leave, the shared pause, and the end of the game for all. It fills in the
+// network play (net_play.h) that the round, the play input and the commentary
+// ask; the round loop and the start-up call the few hooks below. Without
 // --host or --join none of them changes anything.
 #include <cstdint>
 #include <string>
 
 #include "game/net_options.h"
+#include "game/net_play.h"
 
 namespace kelvo::netplay {
 
@@ -17,26 +19,12 @@ constexpr uint32_t kSilenceMs = 3000;
 void SetNetworkSettings(const NetworkSettings& settings);
 // --host or --join was given.
 bool NetworkRequested();
-// A network game has started and has not ended.
-bool NetworkGame();
 
 // Opens the game (--host) or joins it (--join) and shows the lobby until the
 // game starts: true then. False when it cannot start or the player left; a
 // reason has been shown.
 bool RunLobby();
 
-// A key read during a tick's input window or a wait for the network, and the
-// Pause key: kept as this machine's presses for a later tick.
-void NoteNetworkKey(const std::string& key);
-void NoteNetworkPause();
-// Waits ms on the game's clock, as the game's own pauses do; in a network
-// game the network is served meanwhile, so that this machine's presses and
-// those it passes on keep going out while it waits.
-void PauseGame(uint32_t ms);
-// A pad's turn (a direction) for its player n: kept as a press of this
-// machine's n-th own player, so that the first pad plugged in steers the
-// machine's first player on every machine; nobody's when it has fewer.
-void NoteNetworkPadTurn(int32_t n, int32_t direction);
 // After the input window: sends this machine's presses, waits until every
 // machine's presses for the tick are held (or the game ends), and applies
 // them. False when the tick moves nobody: the game is paused or has ended
@@ -48,12 +36,6 @@ void FinishNetworkTick();
 // In StartRound, once the options file was read: the round's seed, the host's
 // settings, and the players of machines that left are out from the start.
 void PrepareNetworkRound();
-// Instead of waiting for a key after a round: the result stays two seconds
-// while the network is served.
-void PauseAfterNetworkRound();
-// The clock the commentary keeps its pace by: the lockstep's ticks in a
-// network game, the display's clock otherwise.
-uint32_t CommentClock();
 // Leaves the game (saying goodbye) and shows why it ended, if it did not end
 // by this machine's own wish.
 void EndNetworkGame();

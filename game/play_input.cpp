@@ -1,7 +1,7 @@
 #include "game/play_input.h"
 
 #include "game/game_state.h"
-#include "game/net_game.h"
+#include "game/net_play.h"
 #include "host/pads.h"
 #include "host/sound.h"
 #include "toolkit/platform/colour.h"
