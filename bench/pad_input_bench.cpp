@@ -13,6 +13,7 @@
 #include "game/options_file.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "host/message_codes.h"
 #include "host/random_numbers.h"
 #include "toolkit/platform/main_window.h"
 #include "toolkit/platform/text_output.h"
@@ -26,8 +27,8 @@ using kelvo::Game;
 
 constexpr int32_t kSpeed = 50;
 // Each player's Up and Down keys (the defaults).
-constexpr uint32_t kUpKeys[5] = {0, 0x26, 'W', 'U', 'G'};
-constexpr uint32_t kDownKeys[5] = {0, 0x28, 'S', 'J', 'B'};
+constexpr uint32_t kUpKeys[5] = {0, host::kVkUp, 'W', 'U', 'G'};
+constexpr uint32_t kDownKeys[5] = {0, host::kVkDown, 'S', 'J', 'B'};
 
 bool EnterScratchFolder() {
   char folder[] = "/tmp/kelvo_pad_bench_XXXXXX";

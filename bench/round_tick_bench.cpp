@@ -20,6 +20,7 @@
 #include "game/options_file.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "host/message_codes.h"
 #include "host/random_numbers.h"
 #include "toolkit/platform/drawing.h"
 #include "toolkit/platform/main_window.h"
@@ -65,7 +66,11 @@ double Percentile(std::vector<double> values, double q) {
 
 // Virtual-key codes of each player's Up, Down, Right and Left keys (the defaults).
 constexpr uint32_t kKeys[5][4] = {
-    {}, {0x26, 0x28, 0x27, 0x25}, {'W', 'S', 'D', 'A'}, {'U', 'J', 'K', 'H'}, {'G', 'B', 'N', 'V'}};
+    {},
+    {host::kVkUp, host::kVkDown, host::kVkRight, host::kVkLeft},
+    {'W', 'S', 'D', 'A'},
+    {'U', 'J', 'K', 'H'},
+    {'G', 'B', 'N', 'V'}};
 
 uint32_t KeyFor(int32_t p, int32_t direction) {
   switch (direction) {

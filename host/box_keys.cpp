@@ -13,8 +13,6 @@ using display::InputEvent;
 using display::InputKind;
 using display::PadButton;
 
-constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
-
 // Indexed by the low 4 bits of the style.
 constexpr BoxButtons kButtonSets[] = {
     {1, {kAnswerOk}, {"OK"}, {0}, kAnswerOk},

@@ -32,10 +32,12 @@ enum MessageNumber : uint32_t {
   kMsgMiddleButtonUp = 0x0208,
 };
 
-// Virtual-key codes that the host itself treats specially.
+// Virtual-key codes that the host itself treats specially (the arrows move a
+// drawn box's focus), and F1, which tests press for help.
 constexpr uint32_t kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkShift = 0x10,
                    kVkControl = 0x11, kVkMenu = 0x12, kVkPause = 0x13, kVkCapital = 0x14,
-                   kVkEscape = 0x1B, kVkSpace = 0x20, kVkF10 = 0x79;
+                   kVkEscape = 0x1B, kVkSpace = 0x20, kVkLeft = 0x25, kVkUp = 0x26,
+                   kVkRight = 0x27, kVkDown = 0x28, kVkF1 = 0x70, kVkF10 = 0x79;
 
 // Window style bits and extended style bits.
 constexpr uint32_t kStylePopup = 0x80000000u, kStyleVisible = 0x10000000u, kStyleMaximize = 0x01000000u,

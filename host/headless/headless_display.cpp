@@ -9,6 +9,7 @@
 #include "host/box_keys.h"
 #include "host/display.h"
 #include "host/input_encoding.h"
+#include "host/message_codes.h"
 #include "host/pad_events.h"
 #include "host/headless/headless_state.h"
 #include "host/headless/script.h"
@@ -18,8 +19,6 @@ namespace {
 
 using headless::EventKind;
 using headless::State;
-
-constexpr uint32_t kShift = 0x10, kControl = 0x11, kAlt = 0x12;
 
 // The character a Latin layout prints on a key, by the key's US position;
 // 0 where a non-Latin layout prints a letter of its own. The layouts a test
@@ -54,9 +53,9 @@ char LabelOf(uint32_t position, const std::string& layout) {
 
 int32_t ModifierBit(uint32_t key) {
   switch (key) {
-    case kShift: return headless::kWithShift;
-    case kControl: return headless::kWithControl;
-    case kAlt: return headless::kWithAlt;
+    case kVkShift: return headless::kWithShift;
+    case kVkControl: return headless::kWithControl;
+    case kVkMenu: return headless::kWithAlt;
     default: return 0;
   }
 }

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "host/message_codes.h"
 #include "tests/game/round_setup.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST_F(MovementTest, LeavingTheArenaAndRunningIntoOnesOwnTrailCreditNobody) {
   KeyForTheWinner();
   kelvo::StartRound();
   // Down, Left, Up (onto the start cell, which is never claimed), Right.
-  const uint32_t keys[] = {round_setup::kDownArrow, round_setup::kLeftArrow, round_setup::kUpArrow,
-                           round_setup::kRightArrow};
+  const uint32_t keys[] = {host::kVkDown, host::kVkLeft, host::kVkUp,
+                           host::kVkRight};
   for (uint32_t key : keys) {
     headless::PressKey(headless::Now() + 5, key);
     kelvo::PlayTick();

@@ -37,7 +37,8 @@ namespace {
 using host::kVkBack;
 using host::kVkReturn;
 using host::kVkSpace;
-constexpr uint32_t kVkF1 = 0x70, kVkUp = 0x26;
+using host::kVkF1;
+using host::kVkUp;
 
 TEST(OptionNumberTest, OnlyWholeDecimalNumbersThatFitCount) {
   const struct {

@@ -39,7 +39,7 @@ class PadPlayTest : public round_setup::RoundTest {
 TEST_F(PadPlayTest, APadsPressCountsInTheSameTickAsAKeyPressedAtTheSameMoment) {
   StartWithPads();
   const int32_t y1 = Player(1).y, y2 = Player(2).y;
-  headless::PressKey(Soon(), round_setup::kUpArrow);
+  headless::PressKey(Soon(), host::kVkUp);
   headless::PressPadButton(Soon(), 42, PadButton::kUp);
   kelvo::PlayTick();
   EXPECT_EQ(Player(1).direction, kUp);
@@ -131,7 +131,7 @@ TEST_F(PadPlayTest, APadUnpluggedInARoundFreesItsPlayerForTheKeyboardAndTheNextP
   EXPECT_EQ(Player(1).direction, kLeft);
   EXPECT_EQ(host::PadPlayer(1), 0);
   // The keyboard steers player 1 as ever, and pad 2 still steers player 2.
-  headless::PressKey(Soon(), round_setup::kDownArrow);
+  headless::PressKey(Soon(), host::kVkDown);
   headless::PressPadButton(Soon(), 42, PadButton::kUp);
   kelvo::PlayTick();
   EXPECT_EQ(Player(1).direction, kDown);
@@ -192,7 +192,7 @@ TEST_F(PadPlayTest, TheQuitQuestionTakesThePadAndTheKeyboardAlike) {
       {host::kVkTab, PadButton::kOther, host::kVkReturn},
       {kNoPress, PadButton::kRight, host::kVkReturn},
       {kNoPress, PadButton::kDown, host::kVkSpace},
-      {round_setup::kRightArrow, PadButton::kA, kNoPress},
+      {host::kVkRight, PadButton::kA, kNoPress},
       {kNoPress, PadButton::kBack, 'N'},
       {kNoPress, PadButton::kStart, 'N'},
   };

@@ -15,7 +15,10 @@ namespace {
 
 using kelvo::Game;
 
-constexpr uint32_t kLeftArrow = 0x25, kUpArrow = 0x26, kRightArrow = 0x27, kDownArrow = 0x28;
+using host::kVkDown;
+using host::kVkLeft;
+using host::kVkRight;
+using host::kVkUp;
 
 class PlayInputTest : public ::testing::Test {
  protected:
@@ -47,11 +50,11 @@ class PlayInputTest : public ::testing::Test {
 
 // Player 1 starts moving left, 2 right, 3 up and 4 down.
 TEST_F(PlayInputTest, ReversalIsIgnoredWithoutUsingTheTurn) {
-  Press(10, kRightArrow);
+  Press(10, kVkRight);
   PollUntil(15);
   EXPECT_EQ(Direction(1), kelvo::kLeft);
   EXPECT_EQ(Turned(1), 0);
-  Press(20, kUpArrow);
+  Press(20, kVkUp);
   PollUntil(25);
   EXPECT_EQ(Direction(1), kelvo::kUp);
   EXPECT_EQ(Turned(1), 1);
@@ -75,7 +78,7 @@ TEST_F(PlayInputTest, KeyOfTheHeldDirectionUsesUpTheTurn) {
 
 TEST_F(PlayInputTest, TwoPlayersAreServedInOneTick) {
   Press(10, 'W');
-  Press(10, kDownArrow);
+  Press(10, kVkDown);
   Press(11, 'H', true);  // Caps Lock on: the name arrives upper-case
   PollUntil(16);
   EXPECT_EQ(Direction(2), kelvo::kUp);
@@ -98,17 +101,17 @@ TEST_F(PlayInputTest, SharedKeyTurnsBothPlayers) {
 
 TEST_F(PlayInputTest, DeadPlayersAndGreekLettersDoNotTurn) {
   Game().Players[1].dead = 1;
-  Press(10, kUpArrow);
+  Press(10, kVkUp);
   PollUntil(15);
   EXPECT_EQ(Direction(1), kelvo::kLeft);
   rp::SetInputLanguage("greek");
   Press(30, 'W');  // arrives as a Greek letter, which no key name matches
-  Press(32, kDownArrow);
+  Press(32, kVkDown);
   PollUntil(37);
   EXPECT_EQ(Direction(2), kelvo::kRight);
   EXPECT_EQ(Turned(2), 0);
   Game().Players[1].dead = 0;
-  Press(50, kDownArrow);
+  Press(50, kVkDown);
   PollUntil(60);
   EXPECT_EQ(Direction(1), kelvo::kDown);  // arrows keep working
 }
@@ -126,7 +129,7 @@ TEST_F(PlayInputTest, PauseFreezesUntilTheSecondPause) {
   Press(100, 'W');  // ignored while paused
   Press(200, host::kVkEscape);
   Press(300, host::kVkPause);
-  Press(301, kUpArrow);  // queued right after the pause: thrown away
+  Press(301, kVkUp);  // queued right after the pause: thrown away
   uint32_t before = 0;
   for (int i = 0; i < 20 && Game().LastKey != "DONE PAUSE"; ++i) {
     before = headless::Now();

@@ -34,8 +34,11 @@ namespace program_run {
 using host::kVkBack;
 using host::kVkEscape;
 using host::kVkReturn;
-constexpr uint32_t kVkF1 = 0x70;
-constexpr uint32_t kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
+using host::kVkDown;
+using host::kVkF1;
+using host::kVkLeft;
+using host::kVkRight;
+using host::kVkUp;
 // The menu shows once the splash (4000 ms) and the loading pause (1000 ms) are over.
 constexpr uint32_t kStartUpMs = 5000;
 

@@ -25,8 +25,6 @@ constexpr host::Pixel kDangerColour = 0x00445566;
 constexpr host::Pixel kLostColour = 0x00778899;
 constexpr int32_t kStatusPictureSize = 20;
 
-constexpr uint32_t kLeftArrow = 0x25, kUpArrow = 0x26, kRightArrow = 0x27, kDownArrow = 0x28;
-
 inline void LoadStatusPictures() {
   namespace pic = revarovid::pictures;
   test_support::ResetPictureCells(0);

@@ -17,7 +17,10 @@ using host::display::InputEvent;
 using host::display::InputKind;
 using host::display::PadButton;
 
-constexpr uint32_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
+using host::kVkDown;
+using host::kVkLeft;
+using host::kVkRight;
+using host::kVkUp;
 
 // One press in a box: a key (with Shift or Control) or a pad button.
 struct Press {
@@ -87,11 +90,11 @@ TEST(BoxKeysTest, KeysAndPadButtonsAnswerEveryBoxAlike) {
       {36, {Pad(PadButton::kBack), Key(enter)}, yes},
       {36, {Pad(PadButton::kB), Pad(PadButton::kStart), Pad(PadButton::kOther)}, 0},
       {36, {Pad(PadButton::kRight), Key(enter)}, no},
-      {36, {Key(kRight), Pad(PadButton::kA)}, no},
+      {36, {Key(kVkRight), Pad(PadButton::kA)}, no},
       {36, {Pad(PadButton::kDown), Key(space)}, no},
       {36, {Key(tab), Key(enter)}, no},
-      {36, {Key(kRight), Key(kRight), Key(enter)}, yes},
-      {36, {Key(kUp), Key(kUp), Key(space)}, yes},
+      {36, {Key(kVkRight), Key(kVkRight), Key(enter)}, yes},
+      {36, {Key(kVkUp), Key(kVkUp), Key(space)}, yes},
       {36, {Key('N')}, no},
       {36, {Pad(PadButton::kRight), Key('Y')}, yes},
       {36, {ControlKey('N'), Key('Q')}, 0},
@@ -145,9 +148,15 @@ TEST(BoxKeysTest, OnlyTheBoxsButtonsOfAPadStandForKeys) {
   const struct {
     PadButton button;
     uint32_t key;  // 0: none
-  } rows[] = {{PadButton::kUp, kUp},       {PadButton::kLeft, kLeft},  {PadButton::kDown, kDown},
-              {PadButton::kRight, kRight}, {PadButton::kA, 0x20},      {PadButton::kBack, 0x1B},
-              {PadButton::kStart, 0},      {PadButton::kB, 0},         {PadButton::kOther, 0}};
+  } rows[] = {{PadButton::kUp, kVkUp},
+              {PadButton::kLeft, kVkLeft},
+              {PadButton::kDown, kVkDown},
+              {PadButton::kRight, kVkRight},
+              {PadButton::kA, host::kVkSpace},
+              {PadButton::kBack, host::kVkEscape},
+              {PadButton::kStart, 0},
+              {PadButton::kB, 0},
+              {PadButton::kOther, 0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.button));
     for (bool down : {true, false}) {

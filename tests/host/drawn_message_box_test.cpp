@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/message_box.h"
+#include "host/message_codes.h"
 
 namespace {
 
@@ -13,8 +14,16 @@ using host::display::InputEvent;
 using host::display::InputKind;
 namespace box = host::drawn_box;
 
-constexpr uint32_t kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B, kSpace = 0x20, kLeft = 0x25, kUp = 0x26,
-                   kRight = 0x27, kDown = 0x28, kShiftMark = 0x100;
+using host::kVkDown;
+using host::kVkEscape;
+using host::kVkLeft;
+using host::kVkReturn;
+using host::kVkRight;
+using host::kVkSpace;
+using host::kVkTab;
+using host::kVkUp;
+// Marks a key pressed with Shift held in the tables below.
+constexpr uint32_t kShiftMark = 0x100;
 // The look's colours, 0x00BBGGRR.
 constexpr host::Pixel kYellowFrame = 245 | (215 << 8) | (40 << 16);
 constexpr host::Pixel kFocusFrame = 222 | (226 << 8) | (240 << 16);
@@ -88,31 +97,31 @@ TEST(DrawnMessageBoxTest, KeysAnswerAsTheSystemsBoxesDo) {
     std::vector<uint32_t> keys;
     int32_t answer;
   } cases[] = {
-      {0, {kEnter}, host::kAnswerOk},
-      {0, {kEscape}, host::kAnswerOk},
-      {0, {kSpace}, host::kAnswerOk},
-      {1, {kEscape}, host::kAnswerCancel},
-      {1, {kTab, kEnter}, host::kAnswerCancel},
-      {4, {kEnter}, host::kAnswerYes},
-      {4, {kEscape}, 0},
-      {4, {kEscape, kEnter}, host::kAnswerYes},
-      {4, {kTab, kEnter}, host::kAnswerNo},
-      {4, {kTab | kShiftMark, kEnter}, host::kAnswerNo},
-      {4, {kRight, kEnter}, host::kAnswerNo},
-      {4, {kDown, kSpace}, host::kAnswerNo},
-      {4, {kRight, kRight, kEnter}, host::kAnswerYes},
-      {4, {kLeft, kEnter}, host::kAnswerNo},
-      {4, {kUp, kUp, kSpace}, host::kAnswerYes},
+      {0, {kVkReturn}, host::kAnswerOk},
+      {0, {kVkEscape}, host::kAnswerOk},
+      {0, {kVkSpace}, host::kAnswerOk},
+      {1, {kVkEscape}, host::kAnswerCancel},
+      {1, {kVkTab, kVkReturn}, host::kAnswerCancel},
+      {4, {kVkReturn}, host::kAnswerYes},
+      {4, {kVkEscape}, 0},
+      {4, {kVkEscape, kVkReturn}, host::kAnswerYes},
+      {4, {kVkTab, kVkReturn}, host::kAnswerNo},
+      {4, {kVkTab | kShiftMark, kVkReturn}, host::kAnswerNo},
+      {4, {kVkRight, kVkReturn}, host::kAnswerNo},
+      {4, {kVkDown, kVkSpace}, host::kAnswerNo},
+      {4, {kVkRight, kVkRight, kVkReturn}, host::kAnswerYes},
+      {4, {kVkLeft, kVkReturn}, host::kAnswerNo},
+      {4, {kVkUp, kVkUp, kVkSpace}, host::kAnswerYes},
       {4, {'N'}, host::kAnswerNo},
       {4, {'Y'}, host::kAnswerYes},
       {4, {'Q', 'X'}, 0},
-      {36 + 256, {kEnter}, host::kAnswerNo},
-      {3, {kEscape}, host::kAnswerCancel},
-      {3 + 512, {kEnter}, host::kAnswerCancel},
-      {2, {kEscape}, 0},
+      {36 + 256, {kVkReturn}, host::kAnswerNo},
+      {3, {kVkEscape}, host::kAnswerCancel},
+      {3 + 512, {kVkReturn}, host::kAnswerCancel},
+      {2, {kVkEscape}, 0},
       {2, {'I'}, host::kAnswerIgnore},
-      {2, {kTab, kTab, kTab, kEnter}, host::kAnswerAbort},
-      {5, {kEscape}, host::kAnswerCancel},
+      {2, {kVkTab, kVkTab, kVkTab, kVkReturn}, host::kAnswerAbort},
+      {5, {kVkEscape}, host::kAnswerCancel},
       {5, {'R'}, host::kAnswerRetry},
   };
   for (const auto& c : cases) {
@@ -125,14 +134,14 @@ TEST(DrawnMessageBoxTest, SpaceAnswersOnlyWhenItWentDownInTheBox) {
   ASSERT_TRUE(box::OpenBox(" ", "text", 4, 1024, 768));
   bool redraw = false;
   // The release of a Space pressed before the box came up.
-  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyUp, kSpace), redraw), 0);
-  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyDown, kSpace), redraw), 0);
+  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyUp, kVkSpace), redraw), 0);
+  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyDown, kVkSpace), redraw), 0);
   EXPECT_TRUE(redraw);
   EXPECT_EQ(box::Box().pushed, 0);
-  InputEvent repeat = Key(InputKind::kKeyDown, kSpace);
+  InputEvent repeat = Key(InputKind::kKeyDown, kVkSpace);
   repeat.repeat = true;
   EXPECT_EQ(box::BoxInput(repeat, redraw), 0);
-  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyUp, kSpace), redraw), host::kAnswerYes);
+  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyUp, kVkSpace), redraw), host::kAnswerYes);
 }
 
 TEST(DrawnMessageBoxTest, AButtonAnswersWhenTheClickStartsAndEndsOnIt) {
@@ -199,7 +208,7 @@ TEST(DrawnMessageBoxTest, TheFrameTakesTheIconsColourAndTheFocusIsMarked) {
   EXPECT_EQ(BoxPixel(yes.x1, (yes.y1 + yes.y2) / 2), kFocusFrame);
   EXPECT_NE(BoxPixel(no.x1, (no.y1 + no.y2) / 2), kFocusFrame);
   bool redraw = false;
-  box::BoxInput(Key(InputKind::kKeyDown, kTab), redraw);
+  box::BoxInput(Key(InputKind::kKeyDown, kVkTab), redraw);
   EXPECT_TRUE(redraw);
   EXPECT_NE(BoxPixel(yes.x1, (yes.y1 + yes.y2) / 2), kFocusFrame);
   EXPECT_EQ(BoxPixel(no.x1, (no.y1 + no.y2) / 2), kFocusFrame);
@@ -276,7 +285,7 @@ TEST(DrawnMessageBoxTest, ThePictureBeneathIsPutBackWhole) {
 
   // The box redrawn with another focus, then taken away.
   bool redraw = false;
-  box::BoxInput(Key(InputKind::kKeyDown, kTab), redraw);
+  box::BoxInput(Key(InputKind::kKeyDown, kVkTab), redraw);
   box::DrawBoxOver(picture.data(), w, h);
   const host::PixelArea restored = box::PutBackBeneath(picture.data(), w, h);
   EXPECT_EQ(restored.x1, drawn.x1);
@@ -285,7 +294,7 @@ TEST(DrawnMessageBoxTest, ThePictureBeneathIsPutBackWhole) {
   box::CloseBox();
   EXPECT_FALSE(box::Box().open);
   bool unused = false;
-  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyDown, kEnter), unused), 0);
+  EXPECT_EQ(box::BoxInput(Key(InputKind::kKeyDown, kVkReturn), unused), 0);
 }
 
 }  // namespace

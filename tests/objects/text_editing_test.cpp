@@ -21,7 +21,8 @@ namespace rp = revarovid::platform;
 
 namespace {
 
-constexpr uint32_t kVkF1 = 0x70, kVkUp = 0x26;
+using host::kVkF1;
+using host::kVkUp;
 constexpr int32_t kX0 = 40, kY = 30;
 
 bool IsRed(host::Pixel p) { return rp::RedOf(p) > 0 && rp::GreenOf(p) == 0 && rp::BlueOf(p) == 0; }

@@ -45,7 +45,7 @@ using host::kVkEscape;
 using host::kVkReturn;
 using host::kVkSpace;
 using host::kVkTab;
-constexpr uint32_t kVkF1 = 0x70;
+using host::kVkF1;
 
 host::Pixel At(int32_t x, int32_t y) { return headless::WindowPixel(x, y); }
 void Mark(int32_t x, int32_t y) { host::SetPixel(rp::MainWindowSurface(), x, y, kMarker); }

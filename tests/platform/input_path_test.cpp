@@ -53,7 +53,7 @@ TEST_F(InputPathTest, KeysWithAltHeldAreSystemKeysUnlessCtrlIsHeldToo) {
       {"Ctrl+Alt+W (a layout's third letters)", 'W', {.control = true, .alt = true}, "w"},
       {"Shift+W", 'W', {.shift = true}, "w"},
       {"Ctrl+W", 'W', {.control = true}, "w"},
-      {"Alt+Up", 0x26, {.alt = true}, ""},
+      {"Alt+Up", host::kVkUp, {.alt = true}, ""},
       {"Alt alone", host::kVkMenu, {}, ""},
       {"F10 alone", host::kVkF10, {}, ""},
       {"F9", 0x78, {}, "f9"},

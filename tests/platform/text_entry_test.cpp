@@ -17,7 +17,8 @@ namespace rp = revarovid::platform;
 namespace {
 
 constexpr rp::Colour kBlack = 0;
-constexpr uint32_t kF1 = 0x70, kF2 = 0x71;
+using host::kVkF1;
+constexpr uint32_t kF2 = 0x71;
 
 class TextEntryTest : public ::testing::Test {
  protected:
@@ -67,13 +68,13 @@ TEST_F(TextEntryTest, GreekLanguageTypesGreekLettersAndF1Switches) {
 
   // F1 from the empty language gives English, then Greek; F2 does nothing.
   rp::ResetInputLanguage();
-  Type({kF1, kF2, 'A', host::kVkReturn});
+  Type({kVkF1, kF2, 'A', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "a");
   EXPECT_EQ(rp::InputLanguage(), "ENGLISH");
-  Type({kF1, 'A', host::kVkReturn});
+  Type({kVkF1, 'A', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "\xE1");
   EXPECT_EQ(rp::InputLanguage(), "GREEK");
-  Type({kF1, 'B', host::kVkReturn});
+  Type({kVkF1, 'B', host::kVkReturn});
   EXPECT_EQ(rp::ReadTextLine(), "b");
 }
 

@@ -20,6 +20,7 @@
 #include "game/options_file.h"
 #include "game/round_loop.h"
 #include "host/headless/script.h"
+#include "host/message_codes.h"
 #include "host/random_numbers.h"
 #include "toolkit/pictures/load_picture.h"
 #include "toolkit/pictures/picture_store.h"
@@ -43,8 +44,8 @@ constexpr char kUsage[] =
     "                           [--screenshot FILE --ticks T]\n";
 
 // The players' default keys and a few that turn nobody; never Escape or Pause.
-constexpr uint32_t kPersonKeys[] = {0x26, 0x28, 0x27, 0x25, 'W', 'S', 'D', 'A', 'U', 'J',
-                                    'K',  'H',  'G',  'B',  'N', 'V', 'Q', 'Z', '5', 0x20};
+constexpr uint32_t kPersonKeys[] = {host::kVkUp, host::kVkDown, host::kVkRight, host::kVkLeft, 'W', 'S', 'D',
+                                    'A', 'U', 'J', 'K', 'H', 'G', 'B', 'N', 'V', 'Q', 'Z', '5', host::kVkSpace};
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
