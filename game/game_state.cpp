@@ -78,6 +78,8 @@ void FillDefaults(bool with_rows) {
 
 }  // namespace
 
+std::string VersionCaption() { return std::string("Kelvo ") + kKelvoVersion; }
+
 void SetDefaults() { FillDefaults(true); }
 
 void DefaultStartCell(int32_t p, int32_t& x, int32_t& y) {

@@ -12,6 +12,8 @@ using revarovid::platform::Colour;
 
 // The game's version, as the quit question's caption and the credits show it.
 constexpr const char* kKelvoVersion = "0.81";
+// That caption: the game's name and its version.
+std::string VersionCaption();
 
 constexpr int32_t kMaxPlayers = 4;
 constexpr int32_t kKeysPerPlayer = 4;

@@ -41,9 +41,7 @@ constexpr uint32_t kHandOverMs = 1000;
 constexpr uint32_t kMeasurePatienceMs = 1000;
 constexpr int32_t kEventsPerService = 64;
 constexpr int32_t kShortestDelay = 2;
-constexpr int32_t kLongestDelay = 20;
 constexpr uint64_t kRoundSeedStep = 0x9E3779B97F4A7C15u;
-constexpr uint32_t kMessageStyle = 48;  // OK, exclamation icon
 constexpr const char* kDesyncLogName = "kelvo-desync.log";
 
 // Another machine as this one sees it: for the host each joining machine, by
@@ -504,7 +502,7 @@ int32_t ChooseDelay() {
   }
   // A press must reach every machine, through the host, before its tick comes.
   const int32_t speed = std::max(s.roster.speed, 1);
-  return std::clamp(1 + (longest + speed + speed - 1) / speed, kShortestDelay, kLongestDelay);
+  return std::clamp(1 + (longest + speed + speed - 1) / speed, kShortestDelay, kMaxInputDelay);
 }
 
 void StartGame(const Roster& roster, int32_t me, uint64_t seed, int32_t delay) {
@@ -579,8 +577,8 @@ bool OpenNetwork() {
     }
   }
   if (s.endpoint == 0) {
-    host::MessageBox(std::string("Kelvo ") + kKelvoVersion, "No network game: " + net::LastNetworkError() + ".",
-                     kMessageStyle);
+    host::MessageBox(VersionCaption(), "No network game: " + net::LastNetworkError() + ".",
+                     host::kWarningStyle);
     return false;
   }
   return true;
@@ -803,7 +801,7 @@ void EndNetworkGame() {
   const std::string reason = s.end_reason;
   NetPlay().started = false;
   s.requested = false;
-  if (!reason.empty()) host::MessageBox(std::string("Kelvo ") + kKelvoVersion, reason, kMessageStyle);
+  if (!reason.empty()) host::MessageBox(VersionCaption(), reason, host::kWarningStyle);
 }
 
 void SetRoundObserver(RoundObserver observer) { State().observer = observer; }

@@ -5,7 +5,6 @@
 namespace kelvo::netplay {
 namespace {
 
-constexpr int32_t kMaxInputDelay = 20;
 constexpr int32_t kMaxComputerLevel = 3;  // 1 + the hardest level
 constexpr int32_t kLongestTick = 60000;
 

@@ -15,6 +15,8 @@ namespace kelvo::netplay {
 
 constexpr uint16_t kProtocolVersion = 2;
 constexpr int32_t kMaxMachines = 4;
+// The longest input delay, in ticks, a game starts with.
+constexpr int32_t kMaxInputDelay = 20;
 // Turns and pause presses one machine sends for one tick; more are dropped
 // by the sender.
 constexpr int32_t kMaxPressesPerTick = 8;

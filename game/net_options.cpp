@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "game/net_messages.h"
+
 namespace kelvo::netplay {
 namespace {
-
-constexpr int32_t kMachinesAtMost = 4;
 
 // A whole decimal number in [low, high]; false otherwise.
 bool ReadNumber(const std::string& text, int32_t low, int32_t high, int32_t& number) {
@@ -70,7 +70,7 @@ bool ReadNetworkOption(const std::string& name, const std::string& value, Networ
       return false;
     }
   } else if (name == "--start-when") {
-    if (!ReadNumber(value, 2, kMachinesAtMost, s.start_when)) {
+    if (!ReadNumber(value, 2, kMaxMachines, s.start_when)) {
       complaint = "invalid machine count '" + value + "' for --start-when (2 to 4)";
       return false;
     }

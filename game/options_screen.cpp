@@ -150,9 +150,8 @@ void ShowValuesInBoxes() {
 }
 
 void Revert() {
-  const std::string caption = std::string("Kelvo ") + kKelvoVersion;
   bool reverted = false;
-  if (host::MessageBox(caption, "Are you sure you want to revert to default options?", host::kQuestionStyle) ==
+  if (host::MessageBox(VersionCaption(), "Are you sure you want to revert to default options?", host::kQuestionStyle) ==
       host::kAnswerYes) {
     if (DeleteOptionsFile()) {
       RestoreDefaults();

@@ -152,8 +152,7 @@ void PlayTick() {
 
   // Any key ends a demo without a question; Escape leaves a network game at once.
   if (g.QuitRequested && !DemoRunning() && !netplay::NetworkGame()) {
-    const std::string caption = std::string("Kelvo ") + kKelvoVersion;
-    if (host::MessageBox(caption, "Quit kelvo?", host::kQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
+    if (host::MessageBox(VersionCaption(), "Quit kelvo?", host::kQuestionStyle) == host::kAnswerNo) g.QuitRequested = false;
   }
 }
 
