@@ -11,34 +11,33 @@ check="$1"
 fixtures="$2"
 failed=0
 
-expect() {
-  local what="$1" output="$2" text="$3"
-  if ! grep -qF -- "$text" <<<"$output"; then
-    echo "FAIL: $what: output lacks \"$text\"; it was:"
-    echo "$output"
-    failed=1
-  fi
+# Runs the check on a crafted tree, which must fail; keeps what it printed.
+output=""
+check_tree() {
+  local tree="$1" status
+  output=$("$check" "$fixtures/$tree" 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || { echo "FAIL: $tree: the check passed (exit $status)"; failed=1; }
 }
 
-output=$("$check" "$fixtures/circle" 2>&1)
-status=$?
-[ "$status" -eq 1 ] || { echo "FAIL: the circle passed (exit $status)"; failed=1; }
-expect circle "$output" "Include circle in game/ through: game/alpha game/beta"
-if grep -q "gamma\|toolkit/platform" <<<"$output"; then
-  echo "FAIL: circle: a module outside the circle is named: $output"
-  failed=1
-fi
+# Each line the output must hold, then each word it must not.
+expect() {
+  local tree="$1" text
+  shift
+  for text in "$@"; do
+    case "$text" in
+      -*) ! grep -qF -- "${text#-}" <<<"$output" || { echo "FAIL: $tree names ${text#-}: $output"; failed=1; } ;;
+      *) grep -qF -- "$text" <<<"$output" || { echo "FAIL: $tree lacks \"$text\": $output"; failed=1; } ;;
+    esac
+  done
+}
 
-output=$("$check" "$fixtures/upward" 2>&1)
-status=$?
-[ "$status" -eq 1 ] || { echo "FAIL: the upward includes passed (exit $status)"; failed=1; }
-expect upward "$output" "toolkit/platform/drawing.cpp includes toolkit/objects/widget.h"
-expect upward "$output" "host/sdl/window.cpp includes host/headless/script.h"
-expect upward "$output" "host/screen.cpp includes host/sdl/window.h"
-if grep -q "circle" <<<"$output"; then
-  echo "FAIL: upward: a circle is reported where there is none: $output"
-  failed=1
-fi
+check_tree circle
+expect circle "Include circle in game/ through: game/alpha game/beta" -gamma -toolkit/platform
+
+check_tree upward
+expect upward "toolkit/platform/drawing.cpp includes toolkit/objects/widget.h" \
+  "host/sdl/window.cpp includes host/headless/script.h" "host/screen.cpp includes host/sdl/window.h" -circle
 
 [ "$failed" -eq 0 ] && echo "The layer check fails on both crafted trees, naming the faults."
 exit "$failed"
