@@ -311,7 +311,8 @@ void HostReceives(const net::Event& e) {
     return;
   }
   Link& link = s.links[machine];
-  if (!read || m.kind == MessageKind::kHello || (!NetPlay().started && m.kind != MessageKind::kPing && m.kind != MessageKind::kPong)) {
+  const bool ping_or_pong = m.kind == MessageKind::kPing || m.kind == MessageKind::kPong;
+  if (!read || m.kind == MessageKind::kHello || (!NetPlay().started && !ping_or_pong)) {
     std::fprintf(stderr, "kelvo: dropping machine %d: %s\n", machine + 1, read ? "message out of place" : reason.c_str());
     return DropMachine(machine);
   }
@@ -467,7 +468,8 @@ void KeepLinks() {
       const Link& link = s.links[m];
       if (link.gone) continue;
       const bool silent = now - link.last_heard > kSilenceMs;
-      const bool stalled = NetPlay().started && !TickReady(s.lockstep) && FirstMissingTick(s.lockstep, m) <= s.lockstep.next_tick &&
+      const bool stalled = NetPlay().started && !TickReady(s.lockstep) &&
+                           FirstMissingTick(s.lockstep, m) <= s.lockstep.next_tick &&
                            now - link.last_progress > kStallLimitMs;
       if (silent || stalled) {
         std::fprintf(stderr, "kelvo: machine %d stopped answering\n", m + 1);
