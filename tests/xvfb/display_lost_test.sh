@@ -15,13 +15,10 @@ fail() {
   exit 1
 }
 
-[ $# -eq 2 ] || fail "usage: $0 path/to/kelvo path/to/game-folder"
-kelvo=$(realpath "$1") || fail "no program at $1"
-folder=$(realpath "$2") || fail "no game folder at $2"
-[ -x "$kelvo" ] || fail "$kelvo is not an executable"
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=tests/xvfb/game_screen.sh
 . "$here/game_screen.sh"
+take_program_and_folder "$@"
 need_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import convert tail timeout cmp
 
 make_work_folder

@@ -149,13 +149,3 @@ options_whole() {
   [ "$(tr -cd '\r' <"$1" | wc -c)" -eq 58 ] || return 1
   [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' \n')" = "0d0a" ]
 }
-
-# Sets kelvo and folder from a test's two arguments, the program and its game
-# folder, or fails with the usage.
-program_and_folder() {
-  [ $# -eq 2 ] || fail "usage: $0 path/to/kelvo path/to/game-folder"
-  kelvo=$(realpath "$1") || fail "no program at $1"
-  folder=$(realpath "$2") || fail "no game folder at $2"
-  [ -x "$kelvo" ] || fail "$kelvo is not an executable"
-  [ -d "$folder/Resources" ] || fail "$folder holds no Resources folder"
-}

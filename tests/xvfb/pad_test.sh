@@ -19,7 +19,7 @@ fail() {
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=tests/xvfb/game_screen.sh
 . "$here/game_screen.sh"
-program_and_folder "$@"
+take_program_and_folder "$@"
 need_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import convert tail timeout mkfifo
 
 make_work_folder
