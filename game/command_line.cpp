@@ -76,27 +76,6 @@ bool ReadPlayerList(const std::string& list, bool (&players)[kMaxPlayers + 1], s
   }
 }
 
-// A whole number 0..host::kMaxSoundVolume in plain digits.
-bool ReadVolume(const std::string& word, int32_t& volume) {
-  if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int32_t number = std::stoi(word);
-  if (number > host::kMaxSoundVolume) return false;
-  volume = number;
-  return true;
-}
-
-// "2=3": pad 2 steers player 3; false with the complaint otherwise.
-bool ReadPadOption(const std::string& value, int32_t (&pad_player)[host::kMaxPads + 1], std::string& complaint) {
-  const bool well_formed = value.size() == 3 && value[1] == '=' && value[0] >= '1' &&
-                           value[0] <= '0' + host::kMaxPads && value[2] >= '1' && value[2] <= '0' + kMaxPlayers;
-  if (!well_formed) {
-    complaint = "invalid pad '" + value + "' for --pad (pad 1 to 8 = player 1 to 4, such as 2=1)";
-    return false;
-  }
-  pad_player[value[0] - '0'] = value[2] - '0';
-  return true;
-}
-
 bool ReadLevel(const std::string& word, ComputerLevel& level) {
   if (word == "easy") {
     level = ComputerLevel::kEasy;
@@ -196,15 +175,24 @@ bool ReadMute(const std::string&, ParsedLine& parsed, std::string&) {
   return true;
 }
 
+// At most three digits: 0 to host::kMaxSoundVolume.
 bool ReadVolumeOption(const std::string& value, ParsedLine& parsed, std::string& complaint) {
-  if (ReadVolume(value, parsed.result.settings.volume)) return true;
+  if (value.size() <= 3 && ReadNumber(value, host::kMaxSoundVolume, parsed.result.settings.volume)) return true;
   complaint = "invalid volume '" + value + "' for --volume (a number from 0 to " +
               std::to_string(host::kMaxSoundVolume) + ")";
   return false;
 }
 
+// "2=3": pad 2 steers player 3.
 bool ReadPadPlayer(const std::string& value, ParsedLine& parsed, std::string& complaint) {
-  return ReadPadOption(value, parsed.result.settings.pad_player, complaint);
+  const bool well_formed = value.size() == 3 && value[1] == '=' && value[0] >= '1' &&
+                           value[0] <= '0' + host::kMaxPads && value[2] >= '1' && value[2] <= '0' + kMaxPlayers;
+  if (!well_formed) {
+    complaint = "invalid pad '" + value + "' for --pad (pad 1 to 8 = player 1 to 4, such as 2=1)";
+    return false;
+  }
+  parsed.result.settings.pad_player[value[0] - '0'] = value[2] - '0';
+  return true;
 }
 
 bool ReadComputerPlayers(const std::string& value, ParsedLine& parsed, std::string& complaint) {
