@@ -45,7 +45,8 @@ void Pause() {
   }
   host::PlaySound("pause_off");
   ThrowAwayPolls();
-  ForgetPadTurns();
+  // The pads' turns given during the pause turn nobody either.
+  host::ForgetPadTurns();
   // Matches no key name, so the key that ended the pause turns nobody.
   g.LastKey = "DONE PAUSE";
 }
@@ -113,7 +114,5 @@ void ApplyPadTurns() {
     }
   }
 }
-
-void ForgetPadTurns() { host::ForgetPadTurns(); }
 
 }  // namespace kelvo

@@ -25,7 +25,5 @@ void PressPlayerKey(int32_t p, int32_t direction);
 // order, the key of each turn the pads gave since the last poll; in a
 // network game each turn is kept as a press for a later tick.
 void ApplyPadTurns();
-// Drops the pads' turns not yet applied (those given during a pause).
-void ForgetPadTurns();
 
 }  // namespace kelvo
