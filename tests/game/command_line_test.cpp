@@ -24,6 +24,18 @@ kelvo::CommandLine Parse(std::vector<const char*> args) {
   return kelvo::ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
+// A command line the program refuses, and the start of the complaint it gives.
+struct Refusal {
+  std::vector<const char*> args;
+  std::string complaint;
+};
+
+// Refused, the message beginning with the program's name and the complaint.
+void ExpectRefused(const kelvo::CommandLine& line, const std::string& complaint) {
+  EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
+  EXPECT_EQ(line.text.rfind("kelvo: " + complaint, 0), 0u) << line.text;
+}
+
 std::string Steered(const kelvo::CommandLineSettings& s) {
   std::string players;
   for (int32_t p = 1; p <= kelvo::kMaxPlayers; ++p) {
@@ -100,10 +112,7 @@ TEST(CommandLineTest, SoundOptionsSetTheVolumeAndMute) {
 }
 
 TEST(CommandLineTest, WrongSoundOptionsAreRefused) {
-  const struct {
-    std::vector<const char*> args;
-    std::string complaint;
-  } cases[] = {
+  const Refusal cases[] = {
       {{"--volume", "101"}, "invalid volume '101' for --volume (a number from 0 to 100)"},
       {{"--volume", "-5"}, "invalid volume '-5'"},
       {{"--volume", "50%"}, "invalid volume '50%'"},
@@ -116,9 +125,7 @@ TEST(CommandLineTest, WrongSoundOptionsAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);
-    const kelvo::CommandLine line = Parse(c.args);
-    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
-    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+    ExpectRefused(Parse(c.args), c.complaint);
   }
 }
 
@@ -134,10 +141,7 @@ TEST(CommandLineTest, HelpGivesTheUsageUnderTheProgramsName) {
 }
 
 TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
-  const struct {
-    std::vector<const char*> args;
-    std::string complaint;
-  } cases[] = {
+  const Refusal cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--computers=2"}, "unknown option '--computers'"},
@@ -178,8 +182,7 @@ TEST(CommandLineTest, MistakesAreRefusedWithAMessageThatSaysWhat) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);
     const kelvo::CommandLine line = Parse(c.args);
-    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
-    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+    ExpectRefused(line, c.complaint);
     EXPECT_NE(line.text.find("\nTry 'kelvo --help' for more information.\n"), std::string::npos) << line.text;
   }
 }
@@ -242,10 +245,7 @@ TEST(CommandLineTest, WindowAndScaleAreReadInEachSpelling) {
 }
 
 TEST(CommandLineTest, AWrongWindowSizeOrScaleIsRefused) {
-  const struct {
-    std::vector<const char*> args;
-    std::string complaint;
-  } cases[] = {
+  const Refusal cases[] = {
       {{"--scale"}, "option '--scale' needs a value"},
       {{"--scale", "0"}, "invalid scale '0'"},
       {{"--scale", "9"}, "invalid scale '9'"},
@@ -263,9 +263,7 @@ TEST(CommandLineTest, AWrongWindowSizeOrScaleIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.complaint);
-    const kelvo::CommandLine line = Parse(c.args);
-    EXPECT_EQ(line.outcome, CommandLineOutcome::kError);
-    EXPECT_EQ(line.text.rfind("kelvo: " + c.complaint, 0), 0u) << line.text;
+    ExpectRefused(Parse(c.args), c.complaint);
   }
   const kelvo::CommandLine help = Parse({"--help"});
   for (const char* option : {"--window", "--scale"}) EXPECT_NE(help.text.find(option), std::string::npos) << option;
