@@ -1,6 +1,7 @@
 #include "game/net_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -172,6 +173,11 @@ void EndGame(const std::string& reason) {
   Game().QuitRequested = true;
 }
 
+// The fields of a player the roster carries from the host, in the order it carries them.
+std::array<int32_t*, kStartFields> StartFields(PlayerRecord& player) {
+  return {&player.x, &player.y, &player.spare3, &player.direction, &player.spare5, &player.dead, &player.turned};
+}
+
 void TakeOwners(const Roster& r) {
   NetGameState& s = State();
   for (int32_t p = 0; p <= kMaxPlayers; ++p) s.owner[p] = p >= 1 && p <= r.players ? r.owner[p] : -1;
@@ -180,7 +186,7 @@ void TakeOwners(const Roster& r) {
 // The host's roster from the machines in and its own options.
 Roster BuildRoster() {
   NetGameState& s = State();
-  const GameState& g = Game();
+  GameState& g = Game();
   Roster r;
   r.machines = s.machines;
   r.speed = std::clamp(g.PlaySpeed, 1, 60000);
@@ -192,10 +198,8 @@ Roster BuildRoster() {
       r.owner[p] = m;
       r.computer[p] = s.links[m].computer[i];
       r.names[p] = g.PlayerNames[p];
-      const PlayerRecord& player = g.Players[p];
-      const int32_t fields[kStartFields] = {player.x,      player.y,    player.spare3, player.direction,
-                                            player.spare5, player.dead, player.turned};
-      std::copy(fields, fields + kStartFields, r.fields[p]);
+      const std::array<int32_t*, kStartFields> fields = StartFields(g.Players[p]);
+      for (int32_t f = 0; f < kStartFields; ++f) r.fields[p][f] = *fields[f];
     }
   }
   return r;
@@ -777,8 +781,7 @@ void PrepareNetworkRound() {
   for (int32_t p = 1; p <= r.players; ++p) {
     PlayerRecord& player = g.Players[p];
     g.PlayerNames[p] = r.names[p];
-    int32_t* fields[kStartFields] = {&player.x,      &player.y,    &player.spare3, &player.direction,
-                                     &player.spare5, &player.dead, &player.turned};
+    const std::array<int32_t*, kStartFields> fields = StartFields(player);
     for (int32_t f = 0; f < kStartFields; ++f) *fields[f] = r.fields[p][f];
     player.dead = 0;
     if (s.lockstep.left_at[r.owner[p]] != kNeverLeft) {
