@@ -44,6 +44,7 @@ constexpr int32_t kEventsPerService = 64;
 constexpr int32_t kShortestDelay = 2;
 constexpr uint64_t kRoundSeedStep = 0x9E3779B97F4A7C15u;
 constexpr const char* kDesyncLogName = "kelvo-desync.log";
+constexpr const char* kHostLeft = "The host has left the game; it is over.";
 
 // Another machine as this one sees it: for the host each joining machine, by
 // its number; for a joining machine the host, as machine 0.
@@ -163,6 +164,12 @@ Stored TakePresses(Link& link, const Message& m) {
     link.owes_ack = true;
   }
   return stored;
+}
+
+// What a joining machine says when the host it was given never answered.
+std::string CouldNotReach() {
+  const NetGameState& s = State();
+  return "Could not reach " + s.settings.host_name + ":" + std::to_string(s.settings.port) + ".";
 }
 
 // Ends the game for this machine; the round loop then leaves through its quit path.
@@ -432,10 +439,9 @@ void TakeEvent(const net::Event& e) {
         const int32_t machine = MachineOfPeer(e.peer);
         if (machine > 0) DropMachine(machine);
       } else if (NetPlay().started) {
-        EndGame("The host has left the game; it is over.");
+        EndGame(kHostLeft);
       } else {
-        EndGame(s.connected ? "The host closed the game." : "Could not reach " + s.settings.host_name + ":" +
-                                                                std::to_string(s.settings.port) + ".");
+        EndGame(s.connected ? "The host closed the game." : CouldNotReach());
       }
       break;
     case net::EventKind::kReceived:
@@ -483,7 +489,7 @@ void KeepLinks() {
   } else if (s.connected && !NetPlay().ended) {
     const Link& host = s.links[0];
     if (now - host.last_heard > kSilenceMs || (NetPlay().started && now - host.last_progress > kStallLimitMs)) {
-      EndGame(NetPlay().started ? "The host has left the game; it is over." : "The host stopped answering.");
+      EndGame(NetPlay().started ? kHostLeft : "The host stopped answering.");
     }
   }
 }
@@ -659,7 +665,7 @@ bool RunLobby() {
     Service(net::kLongestWaitMs / 2);
     if (NetPlay().started) return true;
     if (!s.hosting && !s.connected && Now() - opened > kConnectPatienceMs) {
-      EndGame("Could not reach " + s.settings.host_name + ":" + std::to_string(s.settings.port) + ".");
+      EndGame(CouldNotReach());
     }
     const std::string key = platform::UpperCase(platform::PollKey());
     const bool clicked = platform::MouseButtonState(1) == 1;
