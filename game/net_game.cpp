@@ -212,6 +212,15 @@ Roster BuildRoster() {
   return r;
 }
 
+// The host to each joining machine, telling it its own number.
+void SendNumbered(Message m) {
+  NetGameState& s = State();
+  for (int32_t machine = 1; machine < s.machines; ++machine) {
+    m.you = machine;
+    SendBytes(s.links[machine].peer, WriteMessage(m), net::Delivery::kReliable);
+  }
+}
+
 void SendLobby() {
   NetGameState& s = State();
   s.roster = BuildRoster();
@@ -219,10 +228,7 @@ void SendLobby() {
   Message m;
   m.kind = MessageKind::kLobby;
   m.roster = s.roster;
-  for (int32_t machine = 1; machine < s.machines; ++machine) {
-    m.you = machine;
-    SendBytes(s.links[machine].peer, WriteMessage(m), net::Delivery::kReliable);
-  }
+  SendNumbered(m);
 }
 
 void Refuse(int32_t peer, RefuseReason reason) {
@@ -558,10 +564,7 @@ void HostStarts() {
   start.roster = s.roster;
   start.seed = seed;
   start.input_delay = delay;
-  for (int32_t m = 1; m < s.machines; ++m) {
-    start.you = m;
-    SendBytes(s.links[m].peer, WriteMessage(start), net::Delivery::kReliable);
-  }
+  SendNumbered(start);
   net::Flush(s.endpoint);
   StartGame(s.roster, 0, seed, delay);
 }
