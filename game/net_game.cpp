@@ -190,6 +190,9 @@ void TakeOwners(const Roster& r) {
   for (int32_t p = 0; p <= kMaxPlayers; ++p) s.owner[p] = p >= 1 && p <= r.players ? r.owner[p] : -1;
 }
 
+// The players the host's game has room for, by its own options.
+int32_t Seats() { return std::clamp(Game().CurrentPlayers, 1, kMaxPlayers); }
+
 // The host's roster from the machines in and its own options.
 Roster BuildRoster() {
   NetGameState& s = State();
@@ -197,7 +200,7 @@ Roster BuildRoster() {
   Roster r;
   r.machines = s.machines;
   r.speed = std::clamp(g.PlaySpeed, 1, 60000);
-  r.seats = std::clamp(g.CurrentPlayers, 1, kMaxPlayers);
+  r.seats = Seats();
   for (int32_t m = 0; m < s.machines; ++m) {
     r.addresses[m] = s.links[m].address;
     for (int32_t i = 0; i < s.links[m].players && r.players < kMaxPlayers; ++i) {
@@ -287,8 +290,7 @@ void TakeHello(int32_t peer, const Message& hello) {
   if (NetPlay().started) return Refuse(peer, RefuseReason::kStarted);
   int32_t players = 0;
   for (int32_t m = 0; m < s.machines; ++m) players += s.links[m].players;
-  const int32_t seats = std::clamp(Game().CurrentPlayers, 1, kMaxPlayers);
-  if (s.machines >= kMaxMachines || players + hello.local_players > seats) return Refuse(peer, RefuseReason::kFull);
+  if (s.machines >= kMaxMachines || players + hello.local_players > Seats()) return Refuse(peer, RefuseReason::kFull);
   Link& link = s.links[s.machines++];
   link = Link{};
   link.peer = peer;
@@ -649,14 +651,13 @@ bool NetworkRequested() { return State().requested; }
 bool RunLobby() {
   NetGameState& s = State();
   if (!s.requested) return false;
-  GameState& g = Game();
   // Read before any connection: a box about the file would otherwise hold up a
   // running game until this machine counts as gone.
   ReadOptionsFile();
   if (s.hosting) {
     s.machines = 1;
     s.links[0] = Link{};
-    s.links[0].players = std::min(s.settings.local_players, std::clamp(g.CurrentPlayers, 1, kMaxPlayers));
+    s.links[0].players = std::min(s.settings.local_players, Seats());
     std::copy(s.settings.local_computer, s.settings.local_computer + kMaxPlayers, s.links[0].computer);
     s.roster = BuildRoster();
     TakeOwners(s.roster);
