@@ -18,6 +18,7 @@ using namespace kelvo::netplay;
 using kelvo::kDown;
 using kelvo::kLeft;
 using kelvo::kUp;
+using net_roster::Presses;
 
 // The host reading machine 1 of two: players 1, 2 are the host's, 3 machine 1's.
 ReadContext HostReading() {
@@ -50,20 +51,6 @@ Roster TwoMachines() {
   r.names[3] = "\xD3\xF0\xFD\xF1\xEF\xF2";
   for (int32_t f = 0; f < kStartFields; ++f) r.fields[3][f] = -5 + f * 1000000;
   return r;
-}
-
-// One machine's presses for one tick.
-Message Presses(int32_t machine, uint32_t tick, std::vector<Press> presses) {
-  Message m;
-  m.kind = MessageKind::kPresses;
-  m.tick = tick;
-  m.run_count = 1;
-  m.runs[0].machine = machine;
-  m.runs[0].first = tick;
-  m.runs[0].ticks = 1;
-  m.runs[0].count[0] = static_cast<int32_t>(presses.size());
-  for (size_t i = 0; i < presses.size(); ++i) m.runs[0].presses[0][i] = presses[i];
-  return m;
 }
 
 TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
