@@ -53,13 +53,19 @@ Roster TwoMachines() {
   return r;
 }
 
-TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
+// The start of that roster's game as machine 1 receives it, input delay 3.
+Message StartForMachine1() {
   Message start;
   start.kind = MessageKind::kStart;
   start.you = 1;
   start.roster = TwoMachines();
-  start.seed = 0xFEDCBA9876543210u;
   start.input_delay = 3;
+  return start;
+}
+
+TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
+  Message start = StartForMachine1();
+  start.seed = 0xFEDCBA9876543210u;
   Message m;
   std::string reason;
   ASSERT_TRUE(Read(WriteMessage(start), JoinerReading(), m, reason)) << reason;
@@ -172,11 +178,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST(NetMessagesTest, RefusesWhatIsBadAndSaysWhy) {
-  Message start;
-  start.kind = MessageKind::kStart;
-  start.you = 1;
-  start.roster = TwoMachines();
-  start.input_delay = 3;
+  const Message start = StartForMachine1();
   const std::string good_start = WriteMessage(start);
   Message reordered = start;
   reordered.roster.owner[1] = 1;  // the joining machine's player before the host's
