@@ -199,7 +199,7 @@ Roster BuildRoster() {
   GameState& g = Game();
   Roster r;
   r.machines = s.machines;
-  r.speed = std::clamp(g.PlaySpeed, 1, 60000);
+  r.speed = std::clamp(g.PlaySpeed, 1, kLongestTick);
   r.seats = Seats();
   for (int32_t m = 0; m < s.machines; ++m) {
     r.addresses[m] = s.links[m].address;

@@ -6,7 +6,6 @@ namespace kelvo::netplay {
 namespace {
 
 constexpr int32_t kMaxComputerLevel = 3;  // 1 + the hardest level
-constexpr int32_t kLongestTick = 60000;
 
 void PutByte(std::string& out, uint32_t value) { out.push_back(static_cast<char>(value & 0xFFu)); }
 

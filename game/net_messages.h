@@ -27,6 +27,8 @@ constexpr size_t kMaxAddressBytes = 48;
 // The player fields the options file stores, sent so every machine starts
 // each round the host's way.
 constexpr int32_t kStartFields = 7;
+// The slowest speed a roster carries: the longest tick, in ms.
+constexpr int32_t kLongestTick = 60000;
 // The arena and scores are compared every this many ticks.
 constexpr uint32_t kHashInterval = 10;
 
