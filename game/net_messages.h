@@ -55,6 +55,8 @@ struct Press {
   int32_t direction = 0;  // kUp, kDown, kLeft, kRight, or kPausePress
 };
 
+inline bool IsPause(const Press& press) { return press.player == kPausePress && press.direction == kPausePress; }
+
 // One machine's presses for the ticks first .. first + ticks - 1, every one of
 // them, most of them without presses.
 struct PressRun {
