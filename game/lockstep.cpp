@@ -50,8 +50,6 @@ Stored StoreTick(Lockstep& l, int32_t m, uint32_t tick, const Press* presses, in
   return Stored::kNew;
 }
 
-bool IsPause(const Press& press) { return press.player == kPausePress && press.direction == kPausePress; }
-
 int32_t Opposite(int32_t direction) {
   switch (direction) {
     case kUp: return kDown;

@@ -1,6 +1,7 @@
 #include "game/net_game.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ constexpr int32_t kEventsPerService = 64;
 constexpr int32_t kShortestDelay = 2;
 constexpr uint64_t kRoundSeedStep = 0x9E3779B97F4A7C15u;
 constexpr const char* kDesyncLogName = "kelvo-desync.log";
+constexpr const char* kHostLeft = "The host has left the game; it is over.";
 
 // Another machine as this one sees it: for the host each joining machine, by
 // its number; for a joining machine the host, as machine 0.
@@ -164,6 +166,12 @@ Stored TakePresses(Link& link, const Message& m) {
   return stored;
 }
 
+// What a joining machine says when the host it was given never answered.
+std::string CouldNotReach() {
+  const NetGameState& s = State();
+  return "Could not reach " + s.settings.host_name + ":" + std::to_string(s.settings.port) + ".";
+}
+
 // Ends the game for this machine; the round loop then leaves through its quit path.
 void EndGame(const std::string& reason) {
   NetGameState& s = State();
@@ -172,19 +180,27 @@ void EndGame(const std::string& reason) {
   Game().QuitRequested = true;
 }
 
+// The fields of a player the roster carries from the host, in the order it carries them.
+std::array<int32_t*, kStartFields> StartFields(PlayerRecord& player) {
+  return {&player.x, &player.y, &player.spare3, &player.direction, &player.spare5, &player.dead, &player.turned};
+}
+
 void TakeOwners(const Roster& r) {
   NetGameState& s = State();
   for (int32_t p = 0; p <= kMaxPlayers; ++p) s.owner[p] = p >= 1 && p <= r.players ? r.owner[p] : -1;
 }
 
+// The players the host's game has room for, by its own options.
+int32_t Seats() { return std::clamp(Game().CurrentPlayers, 1, kMaxPlayers); }
+
 // The host's roster from the machines in and its own options.
 Roster BuildRoster() {
   NetGameState& s = State();
-  const GameState& g = Game();
+  GameState& g = Game();
   Roster r;
   r.machines = s.machines;
-  r.speed = std::clamp(g.PlaySpeed, 1, 60000);
-  r.seats = std::clamp(g.CurrentPlayers, 1, kMaxPlayers);
+  r.speed = std::clamp(g.PlaySpeed, 1, kLongestTick);
+  r.seats = Seats();
   for (int32_t m = 0; m < s.machines; ++m) {
     r.addresses[m] = s.links[m].address;
     for (int32_t i = 0; i < s.links[m].players && r.players < kMaxPlayers; ++i) {
@@ -192,13 +208,20 @@ Roster BuildRoster() {
       r.owner[p] = m;
       r.computer[p] = s.links[m].computer[i];
       r.names[p] = g.PlayerNames[p];
-      const PlayerRecord& player = g.Players[p];
-      const int32_t fields[kStartFields] = {player.x,      player.y,    player.spare3, player.direction,
-                                            player.spare5, player.dead, player.turned};
-      std::copy(fields, fields + kStartFields, r.fields[p]);
+      const std::array<int32_t*, kStartFields> fields = StartFields(g.Players[p]);
+      for (int32_t f = 0; f < kStartFields; ++f) r.fields[p][f] = *fields[f];
     }
   }
   return r;
+}
+
+// The host to each joining machine, telling it its own number.
+void SendNumbered(Message m) {
+  NetGameState& s = State();
+  for (int32_t machine = 1; machine < s.machines; ++machine) {
+    m.you = machine;
+    SendBytes(s.links[machine].peer, WriteMessage(m), net::Delivery::kReliable);
+  }
 }
 
 void SendLobby() {
@@ -208,10 +231,7 @@ void SendLobby() {
   Message m;
   m.kind = MessageKind::kLobby;
   m.roster = s.roster;
-  for (int32_t machine = 1; machine < s.machines; ++machine) {
-    m.you = machine;
-    SendBytes(s.links[machine].peer, WriteMessage(m), net::Delivery::kReliable);
-  }
+  SendNumbered(m);
 }
 
 void Refuse(int32_t peer, RefuseReason reason) {
@@ -270,8 +290,7 @@ void TakeHello(int32_t peer, const Message& hello) {
   if (NetPlay().started) return Refuse(peer, RefuseReason::kStarted);
   int32_t players = 0;
   for (int32_t m = 0; m < s.machines; ++m) players += s.links[m].players;
-  const int32_t seats = std::clamp(Game().CurrentPlayers, 1, kMaxPlayers);
-  if (s.machines >= kMaxMachines || players + hello.local_players > seats) return Refuse(peer, RefuseReason::kFull);
+  if (s.machines >= kMaxMachines || players + hello.local_players > Seats()) return Refuse(peer, RefuseReason::kFull);
   Link& link = s.links[s.machines++];
   link = Link{};
   link.peer = peer;
@@ -428,10 +447,9 @@ void TakeEvent(const net::Event& e) {
         const int32_t machine = MachineOfPeer(e.peer);
         if (machine > 0) DropMachine(machine);
       } else if (NetPlay().started) {
-        EndGame("The host has left the game; it is over.");
+        EndGame(kHostLeft);
       } else {
-        EndGame(s.connected ? "The host closed the game." : "Could not reach " + s.settings.host_name + ":" +
-                                                                std::to_string(s.settings.port) + ".");
+        EndGame(s.connected ? "The host closed the game." : CouldNotReach());
       }
       break;
     case net::EventKind::kReceived:
@@ -479,7 +497,7 @@ void KeepLinks() {
   } else if (s.connected && !NetPlay().ended) {
     const Link& host = s.links[0];
     if (now - host.last_heard > kSilenceMs || (NetPlay().started && now - host.last_progress > kStallLimitMs)) {
-      EndGame(NetPlay().started ? "The host has left the game; it is over." : "The host stopped answering.");
+      EndGame(NetPlay().started ? kHostLeft : "The host stopped answering.");
     }
   }
 }
@@ -548,10 +566,7 @@ void HostStarts() {
   start.roster = s.roster;
   start.seed = seed;
   start.input_delay = delay;
-  for (int32_t m = 1; m < s.machines; ++m) {
-    start.you = m;
-    SendBytes(s.links[m].peer, WriteMessage(start), net::Delivery::kReliable);
-  }
+  SendNumbered(start);
   net::Flush(s.endpoint);
   StartGame(s.roster, 0, seed, delay);
 }
@@ -636,14 +651,13 @@ bool NetworkRequested() { return State().requested; }
 bool RunLobby() {
   NetGameState& s = State();
   if (!s.requested) return false;
-  GameState& g = Game();
   // Read before any connection: a box about the file would otherwise hold up a
   // running game until this machine counts as gone.
   ReadOptionsFile();
   if (s.hosting) {
     s.machines = 1;
     s.links[0] = Link{};
-    s.links[0].players = std::min(s.settings.local_players, std::clamp(g.CurrentPlayers, 1, kMaxPlayers));
+    s.links[0].players = std::min(s.settings.local_players, Seats());
     std::copy(s.settings.local_computer, s.settings.local_computer + kMaxPlayers, s.links[0].computer);
     s.roster = BuildRoster();
     TakeOwners(s.roster);
@@ -655,7 +669,7 @@ bool RunLobby() {
     Service(net::kLongestWaitMs / 2);
     if (NetPlay().started) return true;
     if (!s.hosting && !s.connected && Now() - opened > kConnectPatienceMs) {
-      EndGame("Could not reach " + s.settings.host_name + ":" + std::to_string(s.settings.port) + ".");
+      EndGame(CouldNotReach());
     }
     const std::string key = platform::UpperCase(platform::PollKey());
     const bool clicked = platform::MouseButtonState(1) == 1;
@@ -777,8 +791,7 @@ void PrepareNetworkRound() {
   for (int32_t p = 1; p <= r.players; ++p) {
     PlayerRecord& player = g.Players[p];
     g.PlayerNames[p] = r.names[p];
-    int32_t* fields[kStartFields] = {&player.x,      &player.y,    &player.spare3, &player.direction,
-                                     &player.spare5, &player.dead, &player.turned};
+    const std::array<int32_t*, kStartFields> fields = StartFields(player);
     for (int32_t f = 0; f < kStartFields; ++f) *fields[f] = r.fields[p][f];
     player.dead = 0;
     if (s.lockstep.left_at[r.owner[p]] != kNeverLeft) {

@@ -6,7 +6,6 @@ namespace kelvo::netplay {
 namespace {
 
 constexpr int32_t kMaxComputerLevel = 3;  // 1 + the hardest level
-constexpr int32_t kLongestTick = 60000;
 
 void PutByte(std::string& out, uint32_t value) { out.push_back(static_cast<char>(value & 0xFFu)); }
 
@@ -154,7 +153,7 @@ bool ReadPress(Cursor& c, const ReadContext& context, int32_t machine, Press& pr
   press.player = c.Byte();
   press.direction = c.Byte();
   if (c.failed) return Refuse(reason, "presses cut off");
-  if (press.player == kPausePress && press.direction == kPausePress) return true;
+  if (IsPause(press)) return true;
   if (press.player < 1 || press.player > kMaxPlayers || context.owner[press.player] != machine) {
     return Refuse(reason, "press for a player the machine does not own");
   }

@@ -27,6 +27,8 @@ constexpr size_t kMaxAddressBytes = 48;
 // The player fields the options file stores, sent so every machine starts
 // each round the host's way.
 constexpr int32_t kStartFields = 7;
+// The slowest speed a roster carries: the longest tick, in ms.
+constexpr int32_t kLongestTick = 60000;
 // The arena and scores are compared every this many ticks.
 constexpr uint32_t kHashInterval = 10;
 
@@ -52,6 +54,8 @@ struct Press {
   int32_t player = 0;     // 1..4, or 0 with kPausePress
   int32_t direction = 0;  // kUp, kDown, kLeft, kRight, or kPausePress
 };
+
+inline bool IsPause(const Press& press) { return press.player == kPausePress && press.direction == kPausePress; }
 
 // One machine's presses for the ticks first .. first + ticks - 1, every one of
 // them, most of them without presses.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/movement.h"
+#include "tests/game/net_roster.h"
 #include "tests/game/round_setup.h"
 
 namespace {
@@ -27,6 +28,7 @@ using kelvo::kDown;
 using kelvo::kLeft;
 using kelvo::kRight;
 using kelvo::kUp;
+using net_roster::Presses;
 
 struct InFlight {
   int32_t due = 0;  // the step at which it arrives
@@ -62,18 +64,6 @@ class LockstepTest : public round_setup::RoundTest {
       StartLockstep(machines_[m].lockstep, m, count, delay);
       machines_[m].state = Game();
     }
-  }
-
-  // One machine's presses for one tick, none of them yet.
-  static Message EmptyPresses(int32_t machine, uint32_t tick) {
-    Message m;
-    m.kind = MessageKind::kPresses;
-    m.tick = tick;
-    m.run_count = 1;
-    m.runs[0].machine = machine;
-    m.runs[0].first = tick;
-    m.runs[0].ticks = 1;
-    return m;
   }
 
   ReadContext ContextFor(int32_t receiver, int32_t sender) const {
@@ -303,9 +293,9 @@ TEST_F(LockstepTest, NoTickRunsBeforeEveryMachinesPressesAreHeld) {
   }
   SealLocalPresses(l);
   EXPECT_FALSE(TickReady(l));
-  ASSERT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kNew);
+  ASSERT_EQ(StorePresses(l, Presses(1, 3)), Stored::kNew);
   EXPECT_FALSE(TickReady(l));
-  ASSERT_EQ(StorePresses(l, EmptyPresses(2, 3)), Stored::kNew);
+  ASSERT_EQ(StorePresses(l, Presses(2, 3)), Stored::kNew);
   EXPECT_TRUE(TickReady(l));
 }
 
@@ -318,16 +308,16 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
     uint32_t tick;
   } refused[] = {{"this machine's own", 0, 3}, {"a machine not in the game", 2, 3}, {"a machine of no game", -1, 3},
                  {"beyond the window", 1, 1 + kPressWindow}};
-  for (const auto& r : refused) EXPECT_EQ(StorePresses(l, EmptyPresses(r.machine, r.tick)), Stored::kRefused) << r.name;
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 2)), Stored::kAgain) << "a tick inside the delay";
+  for (const auto& r : refused) EXPECT_EQ(StorePresses(l, Presses(r.machine, r.tick)), Stored::kRefused) << r.name;
+  EXPECT_EQ(StorePresses(l, Presses(1, 2)), Stored::kAgain) << "a tick inside the delay";
   // Tick 4 before tick 3: kept, and the first missing tick stays 3.
-  Message four = EmptyPresses(1, 4);
+  Message four = Presses(1, 4);
   four.runs[0].count[0] = 1;
   four.runs[0].presses[0][0] = {2, kUp};
   EXPECT_EQ(StorePresses(l, four), Stored::kNew);
   EXPECT_EQ(FirstMissingTick(l, 1), 3u);
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 4)), Stored::kAgain) << "tick 4 again, without its press";
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kNew);
+  EXPECT_EQ(StorePresses(l, Presses(1, 4)), Stored::kAgain) << "tick 4 again, without its press";
+  EXPECT_EQ(StorePresses(l, Presses(1, 3)), Stored::kNew);
   EXPECT_EQ(FirstMissingTick(l, 1), 5u);
   for (uint32_t t = 1; t <= 4; ++t) {
     SealLocalPresses(l);
@@ -335,10 +325,10 @@ TEST_F(LockstepTest, PressesComeTwiceOrOutOfOrderAndOnlyTheFirstCounts) {
     const RunTick run = TakeTick(l);
     EXPECT_EQ(run.count, t == 4 ? 1 : 0) << "the first copy of tick 4 counts";
   }
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 3)), Stored::kAgain) << "a tick already run";
+  EXPECT_EQ(StorePresses(l, Presses(1, 3)), Stored::kAgain) << "a tick already run";
   MarkLeft(l, 1, 6);
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 6)), Stored::kAgain) << "from the tick it left";
-  EXPECT_EQ(StorePresses(l, EmptyPresses(1, 5)), Stored::kNew) << "before the tick it left, arriving after the news";
+  EXPECT_EQ(StorePresses(l, Presses(1, 6)), Stored::kAgain) << "from the tick it left";
+  EXPECT_EQ(StorePresses(l, Presses(1, 5)), Stored::kNew) << "before the tick it left, arriving after the news";
 }
 
 TEST_F(LockstepTest, AMachineThatLeavesLosesItsPlayersInTheSameTickEverywhere) {
@@ -409,7 +399,7 @@ TEST_F(LockstepTest, PauseTogglesCountOnceATickAndTheLogKeepsThem) {
   EXPECT_EQ(SealLocalPresses(l).tick, 2u);
   ASSERT_TRUE(TickReady(l));
   TakeTick(l);
-  Message other = EmptyPresses(1, 2);
+  Message other = Presses(1, 2);
   other.runs[0].count[0] = 1;
   other.runs[0].presses[0][0] = {kPausePress, kPausePress};
   ASSERT_EQ(StorePresses(l, other), Stored::kNew);

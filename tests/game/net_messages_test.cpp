@@ -18,6 +18,7 @@ using namespace kelvo::netplay;
 using kelvo::kDown;
 using kelvo::kLeft;
 using kelvo::kUp;
+using net_roster::Presses;
 
 // The host reading machine 1 of two: players 1, 2 are the host's, 3 machine 1's.
 ReadContext HostReading() {
@@ -52,27 +53,19 @@ Roster TwoMachines() {
   return r;
 }
 
-// One machine's presses for one tick.
-Message Presses(int32_t machine, uint32_t tick, std::vector<Press> presses) {
-  Message m;
-  m.kind = MessageKind::kPresses;
-  m.tick = tick;
-  m.run_count = 1;
-  m.runs[0].machine = machine;
-  m.runs[0].first = tick;
-  m.runs[0].ticks = 1;
-  m.runs[0].count[0] = static_cast<int32_t>(presses.size());
-  for (size_t i = 0; i < presses.size(); ++i) m.runs[0].presses[0][i] = presses[i];
-  return m;
-}
-
-TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
+// The start of that roster's game as machine 1 receives it, input delay 3.
+Message StartForMachine1() {
   Message start;
   start.kind = MessageKind::kStart;
   start.you = 1;
   start.roster = TwoMachines();
-  start.seed = 0xFEDCBA9876543210u;
   start.input_delay = 3;
+  return start;
+}
+
+TEST(NetMessagesTest, EveryKindReadsBackAsWritten) {
+  Message start = StartForMachine1();
+  start.seed = 0xFEDCBA9876543210u;
   Message m;
   std::string reason;
   ASSERT_TRUE(Read(WriteMessage(start), JoinerReading(), m, reason)) << reason;
@@ -185,11 +178,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 TEST(NetMessagesTest, RefusesWhatIsBadAndSaysWhy) {
-  Message start;
-  start.kind = MessageKind::kStart;
-  start.you = 1;
-  start.roster = TwoMachines();
-  start.input_delay = 3;
+  const Message start = StartForMachine1();
   const std::string good_start = WriteMessage(start);
   Message reordered = start;
   reordered.roster.owner[1] = 1;  // the joining machine's player before the host's
