@@ -5,6 +5,7 @@
 #include "game/demo_mode.h"
 #include "game/net_game.h"
 #include "game/pad_input.h"
+#include "game/whole_number.h"
 #include "host/screen.h"
 #include "host/sound.h"
 
@@ -95,11 +96,9 @@ constexpr int32_t kMinWindowHeight = 240;
 constexpr int32_t kMaxWindowSide = 16384;
 constexpr int32_t kMaxScale = 8;
 
-// A whole number from digits only, at most max; false otherwise.
+// A number in a size or an option: at most five digits, from 0 to max.
 bool ReadNumber(const std::string& digits, int32_t max, int32_t& number) {
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-  number = std::stoi(digits);
-  return number <= max;
+  return ReadWholeNumber(digits, 5, 0, max, number);
 }
 
 // "1280x800": true when the word has that shape, whatever the numbers.
@@ -177,7 +176,7 @@ bool ReadMute(const std::string&, ParsedLine& parsed, std::string&) {
 
 // At most three digits: 0 to host::kMaxSoundVolume.
 bool ReadVolumeOption(const std::string& value, ParsedLine& parsed, std::string& complaint) {
-  if (value.size() <= 3 && ReadNumber(value, host::kMaxSoundVolume, parsed.result.settings.volume)) return true;
+  if (ReadWholeNumber(value, 3, 0, host::kMaxSoundVolume, parsed.result.settings.volume)) return true;
   complaint = "invalid volume '" + value + "' for --volume (a number from 0 to " +
               std::to_string(host::kMaxSoundVolume) + ")";
   return false;

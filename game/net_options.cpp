@@ -1,22 +1,14 @@
 #include "game/net_options.h"
 
-#include <cstdlib>
-
 #include "game/net_messages.h"
+#include "game/whole_number.h"
 
 namespace kelvo::netplay {
 namespace {
 
-// A whole decimal number in [low, high]; false otherwise.
+// A number of the network options: at most six digits, in [low, high].
 bool ReadNumber(const std::string& text, int32_t low, int32_t high, int32_t& number) {
-  if (text.empty() || text.size() > 6) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  const int32_t value = std::atoi(text.c_str());
-  if (value < low || value > high) return false;
-  number = value;
-  return true;
+  return ReadWholeNumber(text, 6, low, high, number);
 }
 
 }  // namespace
