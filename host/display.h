@@ -89,12 +89,13 @@ void SetScreenSettings(const ScreenSettings& settings);
 // The screen as the program sees it (divided by the scaling factor).
 int32_t ScreenWidth();
 int32_t ScreenHeight();
-// A modal box; caption and text as the program gave them (Windows-1253) and as
-// UTF-8. picture is the shown window's picture (width x height, rows of
-// width; null when no window is shown): a display that draws the box over it
-// leaves it as it found it. Returns the answer number, 0 when no box can be shown.
+// A modal box; caption and text as the program gave them (Windows-1253), the
+// caption also as UTF-8 (the title of a window of the box's own). picture is
+// the shown window's picture (width x height, rows of width; null when no
+// window is shown): a display that draws the box over it leaves it as it
+// found it. Returns the answer number, 0 when no box can be shown.
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string& caption_utf8,
-                       const std::string& text_utf8, uint32_t style, Pixel* picture, int32_t width, int32_t height);
+                       uint32_t style, Pixel* picture, int32_t width, int32_t height);
 void SetCursor(CursorKind kind, const CursorImage* image);
 void CursorPosition(int32_t& x, int32_t& y);
 void WarpCursor(int32_t x, int32_t y);

@@ -125,6 +125,24 @@ FontHandle GameFont(int32_t cell_height, int32_t weight) {
   return CreateFont(d);
 }
 
+// The box's three fonts: its text, its caption and its buttons' labels.
+struct BoxFonts {
+  FontHandle text = kNoFont;
+  FontHandle bold = kNoFont;
+  FontHandle button = kNoFont;
+  bool Made() const { return text != kNoFont && bold != kNoFont && button != kNoFont; }
+};
+
+BoxFonts MakeFonts() {
+  return {GameFont(kTextCellHeight, 400), GameFont(kTextCellHeight, 700), GameFont(kButtonCellHeight, 700)};
+}
+
+void DeleteFonts(const BoxFonts& fonts) {
+  DeleteFont(fonts.text);
+  DeleteFont(fonts.bold);
+  DeleteFont(fonts.button);
+}
+
 int32_t TextWidth(FontHandle font, const std::string& text) {
   int32_t w = 0, h = 0;
   MeasureText(font, text, w, h);
@@ -178,7 +196,8 @@ std::vector<std::string> WrapText(FontHandle font, const std::string& text, int3
 }
 
 // Draws the whole box picture from the layout and the buttons' states.
-void Paint(FontHandle text_font, FontHandle bold_font, FontHandle button_font) {
+void Paint(const BoxFonts& fonts) {
+  const FontHandle text_font = fonts.text, bold_font = fonts.bold, button_font = fonts.button;
   BoxState& s = State();
   BoxView& v = s.view;
   const int32_t w = v.area.x2 - v.area.x1;
@@ -249,13 +268,9 @@ void Paint(FontHandle text_font, FontHandle bold_font, FontHandle button_font) {
 }
 
 void Repaint() {
-  const FontHandle text_font = GameFont(kTextCellHeight, 400);
-  const FontHandle bold_font = GameFont(kTextCellHeight, 700);
-  const FontHandle button_font = GameFont(kButtonCellHeight, 700);
-  if (text_font != kNoFont && bold_font != kNoFont && button_font != kNoFont) Paint(text_font, bold_font, button_font);
-  DeleteFont(text_font);
-  DeleteFont(bold_font);
-  DeleteFont(button_font);
+  const BoxFonts fonts = MakeFonts();
+  if (fonts.Made()) Paint(fonts);
+  DeleteFonts(fonts);
 }
 
 int32_t ButtonAt(int32_t x, int32_t y) {
@@ -331,16 +346,12 @@ PixelArea OnPicture(const PixelArea& box, int32_t width, int32_t height) {
 bool OpenBox(const std::string& caption, const std::string& text, uint32_t style, int32_t width, int32_t height) {
   BoxState& s = State();
   s = BoxState{};
-  const FontHandle text_font = GameFont(kTextCellHeight, 400);
-  const FontHandle button_font = GameFont(kButtonCellHeight, 700);
-  const FontHandle bold_font = GameFont(kTextCellHeight, 700);
-  const bool fonts = text_font != kNoFont && button_font != kNoFont && bold_font != kNoFont;
-  if (!fonts || width < 1 || height < 1) {
-    DeleteFont(text_font);
-    DeleteFont(button_font);
-    DeleteFont(bold_font);
+  const BoxFonts fonts = MakeFonts();
+  if (!fonts.Made() || width < 1 || height < 1) {
+    DeleteFonts(fonts);
     return false;
   }
+  const FontHandle text_font = fonts.text, bold_font = fonts.bold, button_font = fonts.button;
 
   BoxView& v = s.view;
   s.keys = StartBoxFocus(style);
@@ -394,10 +405,8 @@ bool OpenBox(const std::string& caption, const std::string& text, uint32_t style
     v.buttons[i].area = {bx, by, bx + button_widths[i], by + kButtonHeight};
     bx += button_widths[i] + kButtonGap;
   }
-  Paint(text_font, bold_font, button_font);
-  DeleteFont(text_font);
-  DeleteFont(button_font);
-  DeleteFont(bold_font);
+  Paint(fonts);
+  DeleteFonts(fonts);
   v.open = !v.pixels.empty();
   return v.open;
 }

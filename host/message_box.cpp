@@ -42,7 +42,7 @@ int32_t MessageBox(const std::string& caption, const std::string& text, uint32_t
   const WindowHandle shown = DisplayedWindow();
   const SurfaceHandle surface = shown != kNoWindow ? WindowSurface(shown) : kNoSurface;
   PlaySound("box_open");
-  const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, text_utf8, style, SurfacePixels(surface),
+  const int32_t answer = display::ShowMessageBox(caption, text, caption_utf8, style, SurfacePixels(surface),
                                                  SurfaceWidth(surface), SurfaceHeight(surface));
   // A box that cannot show (no display) still tells whoever started the program.
   if (answer == kAnswerNone) WriteToStandardError(caption, caption_utf8, text_utf8);

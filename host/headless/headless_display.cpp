@@ -311,8 +311,8 @@ void SetScreenSettings(const ScreenSettings& settings) { State().screen_settings
 int32_t ScreenWidth() { return State().screen_width; }
 int32_t ScreenHeight() { return State().screen_height; }
 
-int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&,
-                       const std::string&, uint32_t style, Pixel*, int32_t, int32_t) {
+int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string&, uint32_t style,
+                       Pixel*, int32_t, int32_t) {
   auto& s = State();
   if (s.no_display) return 0;
   const auto shown_at = static_cast<uint32_t>(s.now);

@@ -80,7 +80,7 @@ int32_t RunBox(const Canvas& canvas, const std::string& caption, const std::stri
 }  // namespace
 
 int32_t ShowMessageBox(const std::string& caption, const std::string& text, const std::string& caption_utf8,
-                       const std::string&, uint32_t style, Pixel* picture, int32_t width, int32_t height) {
+                       uint32_t style, Pixel* picture, int32_t width, int32_t height) {
   if (!sdl::InitVideo()) return kAnswerNone;
   if (sdl::Window() != nullptr && picture != nullptr && width > 0 && height > 0) {
     return RunBox(Canvas{picture, width, height}, caption, text, style);

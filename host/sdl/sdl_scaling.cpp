@@ -105,9 +105,12 @@ Pixel Blend(Pixel a, Pixel b, int32_t weight) {
   return out;
 }
 
+bool IsEnter(const SDL_KeyboardEvent& key) {
+  return key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+}
+
 bool IsAltEnter(const SDL_KeyboardEvent& key) {
-  const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
-  return enter && (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & (KMOD_CTRL | KMOD_MODE)) == 0;
+  return IsEnter(key) && (key.keysym.mod & KMOD_ALT) != 0 && (key.keysym.mod & (KMOD_CTRL | KMOD_MODE)) == 0;
 }
 
 // A window manager takes its frame off a while after it is asked to, and
@@ -283,8 +286,8 @@ PixelArea CopyScaled(SDL_Surface* buffer, const Pixel* pixels, int32_t pitch, co
 }
 
 void WindowToProgram(int32_t& x, int32_t& y) {
+  if (!Scaled()) return;
   const ScalingState& s = State();
-  if (s.placement.factor == 1 && s.placement.x == 0 && s.placement.y == 0) return;
   scaling::OutputToPicture(s.placement, s.picture_width, s.picture_height, x, y);
 }
 
@@ -297,8 +300,7 @@ void ProgramToWindow(int32_t& x, int32_t& y) {
 
 bool HandleSystemKey(const SDL_Event& event) {
   ScalingState& s = State();
-  if (event.type == SDL_KEYUP && s.swallow_enter_up &&
-      (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+  if (event.type == SDL_KEYUP && s.swallow_enter_up && IsEnter(event.key)) {
     s.swallow_enter_up = false;
     return true;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "toolkit/platform/colour.h"
+#include "tools/asset_generator/little_endian.h"
 
 namespace kelvo::assets {
 
@@ -12,16 +13,6 @@ namespace {
 
 constexpr uint32_t kDirectoryBytes = 6 + 16;
 constexpr uint32_t kBitmapHeaderBytes = 40;
-
-void PutU16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
 
 }  // namespace
 

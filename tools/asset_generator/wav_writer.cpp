@@ -2,18 +2,10 @@
 
 #include <fstream>
 
+#include "tools/asset_generator/little_endian.h"
+
 namespace kelvo::assets {
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value & 0xFF));
-  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
@@ -27,19 +19,19 @@ std::vector<uint8_t> WavBytes(const std::vector<int16_t>& samples, int32_t sampl
   std::vector<uint8_t> out;
   out.reserve(kWavHeaderBytes + data_bytes);
   PutTag(out, "RIFF");
-  Put32(out, kWavHeaderBytes - 8 + data_bytes);
+  PutU32(out, kWavHeaderBytes - 8 + data_bytes);
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // integer PCM
-  Put16(out, kChannels);
-  Put32(out, static_cast<uint32_t>(sample_rate));
-  Put32(out, static_cast<uint32_t>(sample_rate) * kChannels * kBytesPerSample);
-  Put16(out, kChannels * kBytesPerSample);
-  Put16(out, kBytesPerSample * 8);
+  PutU32(out, 16);
+  PutU16(out, 1);  // integer PCM
+  PutU16(out, kChannels);
+  PutU32(out, static_cast<uint32_t>(sample_rate));
+  PutU32(out, static_cast<uint32_t>(sample_rate) * kChannels * kBytesPerSample);
+  PutU16(out, kChannels * kBytesPerSample);
+  PutU16(out, kBytesPerSample * 8);
   PutTag(out, "data");
-  Put32(out, data_bytes);
-  for (const int16_t sample : samples) Put16(out, static_cast<uint16_t>(sample));
+  PutU32(out, data_bytes);
+  for (const int16_t sample : samples) PutU16(out, static_cast<uint16_t>(sample));
   return out;
 }
 

@@ -103,7 +103,6 @@ bool KeyOfCharacter(char c, uint32_t& key) {
   return true;
 }
 
-// Reads one line that starts with a time; false with a reason on a fault.
 // "pad N plug", "pad N unplug", "pad N press|down|up BUTTON", "pad N stick X Y".
 bool ParsePadLine(std::string rest, Step& step, std::string& why) {
   using host::display::PadButton;
@@ -147,6 +146,7 @@ bool ParsePadLine(std::string rest, Step& step, std::string& why) {
   return false;
 }
 
+// Reads one line that starts with a time; false with a reason on a fault.
 bool ParseTimedLine(const std::string& time_word, std::string rest, uint32_t& last_time, bool& caps_lock,
                     Script& script, std::string& why) {
   int64_t t = 0;
