@@ -26,6 +26,7 @@ namespace {
 using bench_support::kMenuWaiting;
 using bench_support::LookAt;
 using bench_support::Micros;
+using bench_support::StatusKb;
 
 constexpr uint32_t kIdleMs = 3000;
 
@@ -33,16 +34,6 @@ void BM_StartToMenu(benchmark::State& state) { bench_support::TimeStartToMenu(st
 BENCHMARK(BM_StartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Resident memory in kB: the peak since the last reset, or the current one.
-int64_t StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.rfind(prefix, 0) == 0) return std::strtoll(line.c_str() + prefix.size(), nullptr, 10);
-  }
-  return -1;
-}
-
 void BM_PeakMemoryDuringARound(benchmark::State& state) {
   if (!bench_support::EnterGameFolderCopy()) {
     state.SkipWithError("no game folder: build the game_folder target");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/process_figures.h"
 #include "game/kelvo_program.h"
 #include "tools/replay_runner/replay_run.h"
 #include "tools/replay_runner/replay_script.h"
@@ -18,12 +19,6 @@ namespace bench_support {
 // The menu waits for input once the splash's 4000 ms and the loading pause's
 // 1000 ms have passed; on the virtual clock those delays take no time at all.
 constexpr uint32_t kMenuWaiting = 5001;
-
-inline int64_t Micros(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
 
 // Copies the built game folder to a temporary folder and enters it, once for
 // the whole benchmark program; false when there is no game folder.

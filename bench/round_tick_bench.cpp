@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_figures.h"
 #include "game/game_state.h"
 #include "game/options_file.h"
 #include "game/round_loop.h"
@@ -31,6 +32,7 @@ namespace rp = revarovid::platform;
 
 namespace {
 
+using bench_support::Micros;
 using kelvo::Game;
 using kelvo::kDown;
 using kelvo::kLeft;
@@ -40,12 +42,6 @@ using kelvo::kUp;
 constexpr int32_t kTicks = 400;
 constexpr int32_t kSpeed = 50;
 constexpr int32_t kInputWindowMs = 2 * (kSpeed / 3);
-
-int64_t Micros(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
 
 // Times of the presents that carried a change, on the monotonic clock.
 std::vector<int64_t>& Presents() {

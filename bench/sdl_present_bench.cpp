@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_figures.h"
 #include "game/computer_player.h"
 #include "game/game_state.h"
 #include "game/options_file.h"
@@ -44,6 +45,8 @@
 namespace rp = revarovid::platform;
 
 namespace {
+
+using bench_support::Micros;
 
 constexpr int32_t kSizes[3][2] = {{1024, 768}, {1920, 1080}, {3840, 2160}};
 constexpr int32_t kCell = 5;
@@ -196,12 +199,6 @@ BENCHMARK(BM_Present)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime(
 BENCHMARK(BM_Memcpy)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TexturePath)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-int64_t Micros(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
-
 double Percentile(std::vector<double> values, double q) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -251,14 +248,6 @@ int64_t ProcessCpuMicros(int pid) {
     }
   }
   return (utime + stime) * 1000000 / sysconf(_SC_CLK_TCK);
-}
-
-int64_t ResidentKilobytes() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
-  }
-  return 0;
 }
 
 // Four computer players at speed 50 on a window of the screen's size, rounds
@@ -318,7 +307,7 @@ void BM_PlayFourComputerPlayers(benchmark::State& state) {
     // The ticks alone, without the round starts' whole-window redraws.
     cpu_per_tick_ms = ticks.empty() ? 0 : static_cast<double>(tick_cpu) / 1000.0 / static_cast<double>(ticks.size());
     if (server != 0) server_pct = 100.0 * static_cast<double>(ProcessCpuMicros(server) - server_start) / wall;
-    state.counters["rss_mb"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    state.counters["rss_mb"] = static_cast<double>(bench_support::StatusKb("VmRSS")) / 1024.0;
     rp::CloseMainWindow();
   }
   std::filesystem::remove_all(folder);

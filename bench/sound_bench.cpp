@@ -16,7 +16,6 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,15 +39,6 @@ constexpr uint32_t kPlayMs = 6000;
 void UseDummyAudioUnlessNamed() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
 
 // Resident memory in kB.
-int64_t ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtoll(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
-}
-
 // Resident memory before the audio output opens and after every effect is
 // loaded and has played, four at a time. Registered first, so that nothing of
 // the sound is resident before it.
@@ -60,7 +50,7 @@ void BM_ResidentMemoryOfSound(benchmark::State& state) {
   }
   int64_t added_kb = 0;
   for (auto _ : state) {
-    const int64_t before = ResidentKb();
+    const int64_t before = bench_support::StatusKb("VmRSS");
     if (!host::OpenSound("Sounds")) state.SkipWithError("no sound");
     for (const char* name : {"round_start", "turn", "death", "winner", "all_lost", "pause_on", "pause_off",
                              "button_enter", "button_press", "box_open", "remark"}) {
@@ -68,7 +58,7 @@ void BM_ResidentMemoryOfSound(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     while (Mix_Playing(-1) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    added_kb = ResidentKb() - before;
+    added_kb = bench_support::StatusKb("VmRSS") - before;
     host::CloseSound();
   }
   state.counters["added_MB"] = static_cast<double>(added_kb) / 1024.0;
