@@ -1,6 +1,7 @@
 #include "tools/asset_generator/cursors.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tools/asset_generator/canvas.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr Colour kClear = Rgb(255, 0, 255);
 constexpr Colour kFill = Rgb(255, 255, 255);
 constexpr Colour kEdge = Rgb(0, 0, 0);
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // A polygon filled and its edges drawn as well, so that every corner pixel,
 // the tip included, belongs to the shape.

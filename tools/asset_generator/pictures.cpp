@@ -1,6 +1,7 @@
 #include "tools/asset_generator/pictures.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "toolkit/platform/drawing.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 constexpr Colour kSplashTop = Rgb(3, 5, 16);
 constexpr Colour kSplashBottom = Rgb(10, 14, 40);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kelvo::assets {
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2 * kPi;
 
 size_t SampleAt(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kSampleRate + 0.5f); }
 
@@ -47,7 +49,7 @@ struct StateVariable {
   float low = 0, band = 0;
   // Returns the low-pass output; band holds the band-pass one.
   float Step(float input, float cutoff_hz, float q) {
-    const float g = std::tan(3.14159265f * std::min(cutoff_hz, 0.45f * kSampleRate) / kSampleRate);
+    const float g = std::tan(kPi * std::min(cutoff_hz, 0.45f * kSampleRate) / kSampleRate);
     const float k = 1.0f / std::max(q, 0.1f);
     const float high = (input - (k + g) * band - low) / (1.0f + g * (g + k));
     const float new_band = g * high + band;
@@ -137,12 +139,12 @@ void Fade(Samples& out, float in_s, float out_s) {
   const size_t in_count = std::min(SampleAt(in_s), out.size());
   const size_t out_count = std::min(SampleAt(out_s), out.size());
   for (size_t i = 0; i < in_count; ++i) {
-    out[i] *= 0.5f - 0.5f * std::cos(3.14159265f * static_cast<float>(i) / static_cast<float>(in_count));
+    out[i] *= 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / static_cast<float>(in_count));
   }
   for (size_t i = 0; i < out_count; ++i) {
     // The last sample is silent: the closing ramp reaches zero on it.
     const float t = static_cast<float>(i) / static_cast<float>(std::max<size_t>(out_count - 1, 1));
-    out[out.size() - 1 - i] *= 0.5f - 0.5f * std::cos(3.14159265f * t);
+    out[out.size() - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * t);
   }
 }
 
